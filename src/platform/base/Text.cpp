@@ -1,0 +1,111 @@
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t HIGH_SURROGATE = 0xD800;
+constexpr char32_t LOW_SURROGATE = 0xDC00;
+constexpr char32_t FIRST_PAIRED = 0x10000;
+constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+
+// By number of continuation bytes.
+constexpr std::array<char32_t, 4> SMALLEST_CODE = {0, 0x80, 0x800, FIRST_PAIRED};
+constexpr std::array<char32_t, 4> LEAD_MARK = {0, 0xC0, 0xE0, 0xF0};
+
+bool isSurrogate(char32_t code) {
+    return code >= HIGH_SURROGATE && code < 0xE000;
+}
+
+char32_t takeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC0 || lead >= 0xF8) return REPLACEMENT;
+
+    const size_t continuations = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t code = lead - LEAD_MARK[continuations];
+    for (size_t i = 0; i < continuations; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool valid =
+        code >= SMALLEST_CODE[continuations] && code <= LAST_CODE_POINT && !isSurrogate(code);
+    return valid ? code : REPLACEMENT;
+}
+
+void appendCodePoint(std::string& text, char32_t code) {
+    size_t continuations = 3;
+    while (code < SMALLEST_CODE[continuations]) --continuations;
+    text += static_cast<char>(LEAD_MARK[continuations] | code >> (6 * continuations));
+    while (continuations-- > 0) {
+        text += static_cast<char>(0x80 | (code >> (6 * continuations) & 0x3F));
+    }
+}
+
+std::string shiftLetters(std::string_view text, char fromA, char toA) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= fromA && c < fromA + 26) c = static_cast<char>(c - fromA + toA);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::u16string toUtf16(std::string_view utf8) {
+    std::u16string units;
+    units.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const char32_t code = takeCodePoint(utf8);
+        if (code < FIRST_PAIRED) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(HIGH_SURROGATE + ((code - FIRST_PAIRED) >> 10));
+            units += static_cast<char16_t>(LOW_SURROGATE + (code & 0x3FF));
+        }
+    }
+    return units;
+}
+
+std::string toUtf8(std::u16string_view utf16) {
+    std::string text;
+    text.reserve(utf16.size());
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        char32_t code = utf16[i];
+        const bool paired = (code & 0xFC00) == HIGH_SURROGATE && i + 1 < utf16.size() &&
+                            (utf16[i + 1] & 0xFC00) == LOW_SURROGATE;
+        if (paired) code = FIRST_PAIRED + ((code & 0x3FF) << 10 | (utf16[++i] & 0x3FF));
+        appendCodePoint(text, isSurrogate(code) ? REPLACEMENT : code);
+    }
+    return text;
+}
+
+std::string toLower(std::string_view text) {
+    return shiftLetters(text, 'A', 'a');
+}
+
+std::string toUpper(std::string_view text) {
+    return shiftLetters(text, 'a', 'A');
+}
+
+std::string_view trim(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
+    return text.substr(0, text.find_last_not_of(SPACE) + 1);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+}  // namespace platform

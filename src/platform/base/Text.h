@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/base/Numbers.h"
+
+// Text is UTF-8 everywhere; it is seen as UTF-16 only where code units are counted.
+namespace platform {
+
+// Malformed input and lone surrogates become U+FFFD.
+std::u16string toUtf16(std::string_view utf8);
+std::string toUtf8(std::u16string_view utf16);
+
+// These three know only ASCII letters and white space.
+std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
+std::string_view trim(std::string_view text);
+
+// Keeps empty pieces, so the result always has one piece more than there are separators.
+std::vector<std::string> split(std::string_view text, char separator);
+
+template <class T>
+void append(std::string& text, const T& piece) {
+    if constexpr (std::is_same_v<T, bool>) {
+        text += piece ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        text += numberToText(piece);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char>) {
+        text += std::to_string(piece);
+    } else {
+        text += piece;
+    }
+}
+
+// Joins texts, characters, numbers and Booleans: concat("row ", 3) is "row 3".
+template <class... Pieces>
+std::string concat(const Pieces&... pieces) {
+    std::string text;
+    (append(text, pieces), ...);
+    return text;
+}
+
+}  // namespace platform
