@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gpu/Sprite.h"
+
+namespace platform {
+class BitmapData;
+}
+
+namespace gpu {
+
+// The top of the GPU display tree, in device pixels. A touch that hits nothing else hits the stage.
+class Stage : public Sprite {
+public:
+    Stage(double width, double height) : area{0, 0, width, height} {}
+
+    double stageWidth() const { return area.width; }
+    double stageHeight() const { return area.height; }
+
+    // Replaces the bitmap's pixels by the stage as it shows now, scaled. Without a window, there is
+    // only the stage's colour to draw.
+    void drawToBitmapData(platform::BitmapData& destination, double factorX = 1,
+                          double factorY = 1);
+
+    // The background, as RGB.
+    uint32_t color = 0;
+
+protected:
+    DisplayObject* hitContent(platform::Point local, bool forTouch) override;
+
+private:
+    platform::Rect area;
+};
+
+}  // namespace gpu
