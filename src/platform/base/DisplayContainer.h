@@ -12,9 +12,9 @@
 namespace platform {
 
 // The children of a container of either display list, bottom first. An index out of range, or an
-// object that is not a child, throws.
-template <class Object, class Container>
-class DisplayContainer : public Object, public MemberOwner {
+// object that is not a child, throws. `Base` is `Object` or a class derived from it.
+template <class Object, class Container, class Base = Object>
+class DisplayContainer : public Base, public MemberOwner {
 public:
     using Child = std::shared_ptr<Object>;
 
@@ -106,10 +106,10 @@ public:
     }
 
 private:
-    void adopt(DisplayNode<Object, Container>& child, DisplayContainer* newParent) {
+    void adopt(DisplayNode<Object, Container>& child, Object* newParent) {
         child.parent_ = newParent;
-        child.parentChanged();
         this->changed();
+        child.parentChanged();
     }
 
     std::vector<Child> children_;

@@ -6,9 +6,6 @@
 
 namespace platform {
 
-template <class Object, class Container>
-class DisplayContainer;
-
 // An object's place in a display tree. Each display list derives its own `Object` from this and
 // its own `Container` from DisplayContainer, so the two kinds of tree cannot be mixed.
 // A container shares ownership of its children; a child points back without owning.
@@ -22,7 +19,7 @@ public:
 
     // Destroys the object when its parent was its only owner.
     void removeFromParent() {
-        if (parent_) parent_->removeChild(static_cast<Object&>(*this));
+        if (parent_) parent()->removeChild(static_cast<Object&>(*this));
     }
 
     // From the object's own coordinates to those of the stage at the top of its tree.
@@ -44,8 +41,9 @@ protected:
     virtual void parentChanged() {}
 
 private:
-    friend class DisplayContainer<Object, Container>;
-    DisplayContainer<Object, Container>* parent_ = nullptr;
+    template <class, class, class>
+    friend class DisplayContainer;
+    Object* parent_ = nullptr;
 };
 
 }  // namespace platform

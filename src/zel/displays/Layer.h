@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zel/displays/Placeholder.h"
+
+namespace zel {
+
+// What an import puts in place of a layer member. It lets the pointer through.
+class Layer : public Placeholder {
+public:
+    explicit Layer(double w = 0, double h = 0) {
+        className = "Layer";
+        initialWidth = w;
+        initialHeight = h;
+        mouseEnabled = mouseChildren = false;
+    }
+};
+
+}  // namespace zel
