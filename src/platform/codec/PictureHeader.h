@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+
+namespace platform::Picture {
+
+struct Header {
+    int width;
+    int height;
+};
+
+// The size that a decoder would allocate for, found without decoding. Throws DecodeError unless the
+// file is a PNG, a JPEG or a GIF.
+Header readHeader(ByteView file);
+
+}  // namespace platform::Picture

@@ -1,0 +1,40 @@
+#include "platform/host/HttpRequest.h"
+
+#include "platform/base/Text.h"
+#include "platform/host/HttpTransfer.h"
+
+namespace platform {
+
+HttpRequest::HttpRequest() = default;
+HttpRequest::~HttpRequest() = default;
+
+void HttpRequest::load(const std::string& url) {
+    urlWithoutQuery = url.substr(0, url.find('?'));
+    transfer = std::make_unique<HttpTransfer>(url, MAX_BODY_BYTES,
+                                              Delegate<void()>(this, &HttpRequest::finish));
+    timeout.start(TIMEOUT_SECONDS, {this, [this] { fail("no reply in time"); }});
+}
+
+void HttpRequest::close() {
+    transfer.reset();
+    timeout.stop();
+}
+
+bool HttpRequest::settle(double realSeconds) {
+    return HttpTransfer::settleAll(realSeconds);
+}
+
+void HttpRequest::finish() {
+    if (!transfer->failure.empty()) return fail(transfer->failure);
+    const std::string body = std::move(transfer->body);
+    close();
+    onComplete.dispatch(body);
+}
+
+void HttpRequest::fail(std::string_view reason) {
+    const std::string message = concat(urlWithoutQuery, ": ", reason);
+    close();
+    onError.dispatch(message);
+}
+
+}  // namespace platform
