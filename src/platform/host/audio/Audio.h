@@ -17,6 +17,8 @@ class Mixer;
 // nothing is heard but channels still end on time.
 class Audio : public virtual Trackable {
 public:
+    static constexpr size_t CHANNELS = 32;
+
     using EndListener = Delegate<void(SoundChannel)>;
 
     enum class Ending {
@@ -43,15 +45,15 @@ public:
 private:
     friend class SoundChannel;
 
-    void start();
+    void openDevice();
     void poll();
     void catchUpSilently();
+    void signalEnds();
 
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioDevice> device;
-    std::vector<float> block;
-    bool started = false;
-    int64_t mixedUntil = 0;  // in frames on the Clock, while there is no sound card
+    bool triedDevice = false;
+    int64_t mixedUntil;  // in frames on the Clock, while there is no sound card
 };
 
 }  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/host/audio/Mixer.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// How early a seamless end is signalled: longer than a frame at the game's slowest rate.
+constexpr int64_t SEAMLESS_LEAD_FRAMES = AUDIO_RATE * 6 / 10;
+
+}  // namespace
+
+std::optional<uint64_t> Mixer::play(const SoundPtr& sound, double gain, Audio::EndListener onEnd,
+                                    Audio::Ending ending) {
+    const std::lock_guard lock(mutex);
+    Voice* voice = voiceFor(sound);
+    if (!voice) return {};
+    if (sound->streamed() && !voice->decoder) {
+        voice->decoder = std::make_unique<Mp3Decoder>(sound->compressed());
+    }
+    voice->sound = sound;
+    voice->id = ++lastId;
+    voice->gain = gain;
+    voice->end += sound->frames();
+    voice->ending = ending;
+    voice->onEnd = onEnd;
+    voice->endTaken = false;
+    return voice->id;
+}
+
+// The voice that is playing out this sound's tail after a seamless end, or else a free one.
+Mixer::Voice* Mixer::voiceFor(const SoundPtr& sound) {
+    Voice* chosen = nullptr;
+    for (Voice& voice : voices) {
+        if (voice.sound == sound && voice.endTaken) return &voice;
+        if (!voice.sound && !chosen) chosen = &voice;
+    }
+    return chosen;
+}
+
+Mixer::Voice* Mixer::find(uint64_t id) {
+    const auto found = std::ranges::find(voices, id, &Voice::id);
+    return found != voices.end() && found->sound ? &*found : nullptr;
+}
+
+double Mixer::gain(uint64_t id) {
+    const std::lock_guard lock(mutex);
+    const Voice* voice = find(id);
+    return voice ? voice->gain : 0;
+}
+
+void Mixer::setGain(uint64_t id, double value) {
+    const std::lock_guard lock(mutex);
+    if (Voice* voice = find(id)) voice->gain = value;
+}
+
+void Mixer::stop(uint64_t id) {
+    const std::lock_guard lock(mutex);
+    if (Voice* voice = find(id)) *voice = {};
+}
+
+void Mixer::skip(int64_t frames) {
+    const std::lock_guard lock(mutex);
+    for (Voice& voice : voices) voice.position = std::min(voice.position + frames, voice.end);
+}
+
+void Mixer::mix(std::span<float> samples) {
+    std::ranges::fill(samples, 0.0f);
+    const std::lock_guard lock(mutex);
+    for (Voice& voice : voices) add(voice, samples);
+    for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+void Mixer::add(Voice& voice, std::span<float> samples) {
+    const auto gain = static_cast<float>(voice.gain);
+    while (voice.position < voice.end && std::ssize(samples) >= AUDIO_SIDES) {
+        const int64_t first = voice.position % voice.sound->frames();
+        const int64_t frames = std::min<int64_t>(
+            {voice.sound->frames() - first, std::ssize(samples) / AUDIO_SIDES, BLOCK_FRAMES});
+        const auto count = static_cast<size_t>(frames * AUDIO_SIDES);
+        if (voice.decoder) voice.decoder->read(first, std::span(decoded).first(count));
+        const float* source =
+            voice.decoder ? decoded.data() : voice.sound->samples().data() + first * AUDIO_SIDES;
+        for (size_t i = 0; i < count; ++i) samples[i] += source[i] * gain;
+        samples = samples.subspan(count);
+        voice.position += frames;
+    }
+}
+
+std::optional<Mixer::End> Mixer::takeEnd() {
+    const std::lock_guard lock(mutex);
+    for (Voice& voice : voices) {
+        if (!voice.sound) continue;
+        const int64_t left = voice.end - voice.position;
+        const int64_t lead = voice.ending == Audio::Ending::seamless ? SEAMLESS_LEAD_FRAMES : 0;
+        std::optional<End> end;
+        if (left <= lead && !std::exchange(voice.endTaken, true)) end = End{voice.id, voice.onEnd};
+        if (left == 0) voice = {};
+        if (end) return end;
+    }
+    return {};
+}
+
+}  // namespace platform
