@@ -10,9 +10,13 @@ namespace {
 constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 constexpr std::u16string_view KEPT_SIGNS = u"@*_+-./";
 
-bool isKept(char16_t unit) {
+bool isLetterOrDigit(char16_t unit) {
     return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'Z') ||
-           (unit >= 'a' && unit <= 'z') || KEPT_SIGNS.find(unit) != KEPT_SIGNS.npos;
+           (unit >= 'a' && unit <= 'z');
+}
+
+bool isKept(char16_t unit) {
+    return isLetterOrDigit(unit) || KEPT_SIGNS.find(unit) != KEPT_SIGNS.npos;
 }
 
 std::optional<char16_t> leadingHex(std::u16string_view text, size_t digits) {
@@ -56,6 +60,18 @@ std::string percentUnescape(std::string_view text) {
         rest.remove_prefix(unit ? prefix + digits : 1);
     }
     return toUtf8(plain);
+}
+
+std::string percentEncode(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (isLetterOrDigit(byte)) {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += {'%', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
+        }
+    }
+    return encoded;
 }
 
 }  // namespace platform

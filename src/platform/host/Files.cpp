@@ -58,6 +58,10 @@ fs::file_status statusOf(const std::string& path) {
 
 namespace Files {
 
+std::string defaultApplicationFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
+}
+
 std::string applicationPath(std::string_view relative) {
     return concat(Device::i().applicationFolder, '/', relative);
 }

@@ -20,6 +20,9 @@ public:
 // Blocking file operations. All but the questions throw FileError when they fail.
 namespace Files {
 
+// Where the application folder lies unless told otherwise: "app" beside the program's own folder.
+std::string defaultApplicationFolder();
+
 // A name or relative path inside one of the device's three folders.
 std::string applicationPath(std::string_view relative);
 std::string storagePath(std::string_view relative);
