@@ -9,9 +9,9 @@ inline constexpr int SAMPLE_RATE = 44100;
 
 // Stereo samples at SAMPLE_RATE, where 1 is full scale. Both sides have the same length.
 struct Audio {
-    explicit Audio(std::size_t frames) : left(frames), right(frames) {}
+    explicit Audio(size_t frames) : left(frames), right(frames) {}
 
-    std::size_t frames() const { return left.size(); }
+    size_t frames() const { return left.size(); }
 
     std::vector<float> left;
     std::vector<float> right;

@@ -20,7 +20,7 @@ public:
 
     double at(double time) const {
         if (time <= points.front().time) return points.front().value;
-        for (std::size_t i = 1; i < points.size(); ++i) {
+        for (size_t i = 1; i < points.size(); ++i) {
             const Point& from = points[i - 1];
             const Point& to = points[i];
             if (time < to.time) {

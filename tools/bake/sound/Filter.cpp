@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bake/sound/Audio.h"
+#include "platform/base/Numbers.h"
 
 namespace bake {
 namespace {
@@ -20,7 +20,7 @@ double Filter::next(double input, double cutoff) {
     cutoff = std::clamp(cutoff, LOWEST_CUTOFF, HIGHEST_CUTOFF);
     if (cutoff != tunedCutoff) {
         tunedCutoff = cutoff;
-        tuning = std::tan(std::numbers::pi * cutoff / SAMPLE_RATE);
+        tuning = std::tan(platform::PI * cutoff / SAMPLE_RATE);
     }
     const double band =
         (bandState + tuning * (input - lowState)) / (1 + tuning * (tuning + damping));
@@ -28,8 +28,8 @@ double Filter::next(double input, double cutoff) {
     bandState = 2 * band - bandState;
     lowState = 2 * low - lowState;
 
-    if (kind == FilterKind::Low) return low;
-    if (kind == FilterKind::Band) return damping * band;
+    if (kind == FilterKind::low) return low;
+    if (kind == FilterKind::band) return damping * band;
     return input - damping * band - low;
 }
 

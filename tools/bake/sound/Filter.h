@@ -2,7 +2,7 @@
 
 namespace bake {
 
-enum class FilterKind { Low, Band, High };
+enum class FilterKind { low, band, high };
 
 // A two-pole state-variable filter, which stays stable while its cutoff is swept.
 class Filter {

@@ -10,16 +10,16 @@ namespace {
 
 constexpr int VBR_QUALITY = 3;  // 0 is the best, 9 the smallest
 // The encoder's documented worst case: 1.25 bytes a sample and this much, for each of two calls.
-constexpr std::size_t SPARE_BYTES = 7200;
+constexpr size_t SPARE_BYTES = 7200;
 
-std::size_t checked(int result) {
+size_t checked(int result) {
     if (result < 0) throw std::runtime_error("the MP3 encoder failed");
-    return static_cast<std::size_t>(result);
+    return static_cast<size_t>(result);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeMp3(const Audio& audio) {
+platform::Bytes encodeMp3(const Audio& audio) {
     const std::unique_ptr<lame_global_flags, decltype(&lame_close)> encoder(lame_init(),
                                                                             lame_close);
     lame_global_flags* lame = encoder.get();
@@ -30,10 +30,10 @@ std::vector<std::uint8_t> encodeMp3(const Audio& audio) {
     lame_set_VBR_q(lame, VBR_QUALITY);
     checked(lame_init_params(lame));
 
-    std::vector<std::uint8_t> mp3(audio.frames() * 5 / 4 + 2 * SPARE_BYTES);
-    std::size_t size = checked(lame_encode_buffer_ieee_float(
-        lame, audio.left.data(), audio.right.data(), static_cast<int>(audio.frames()), mp3.data(),
-        static_cast<int>(mp3.size())));
+    platform::Bytes mp3(audio.frames() * 5 / 4 + 2 * SPARE_BYTES);
+    size_t size = checked(lame_encode_buffer_ieee_float(lame, audio.left.data(), audio.right.data(),
+                                                        static_cast<int>(audio.frames()),
+                                                        mp3.data(), static_cast<int>(mp3.size())));
     size +=
         checked(lame_encode_flush(lame, mp3.data() + size, static_cast<int>(mp3.size() - size)));
     mp3.resize(size);

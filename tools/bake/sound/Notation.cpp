@@ -18,7 +18,7 @@ constexpr std::array<int, 7> LETTER_KEYS{0, 2, -9, -7, -5, -4, -2};
 std::vector<std::string_view> piecesOf(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of(separators), text.size());
+        const size_t end = std::min(text.find_first_of(separators), text.size());
         if (end > 0) pieces.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
@@ -54,7 +54,7 @@ void strike(const SourceValue& source, std::string_view step, double start, doub
 Pattern parsePattern(const SourceValue& source) {
     const std::string text = source.text();
     Pattern pattern;
-    std::size_t firstSounding = 0;
+    size_t firstSounding = 0;
     for (const std::string_view bar : piecesOf(text, "|\n")) {
         const auto steps = piecesOf(bar, " \t");
         if (steps.empty()) continue;
@@ -62,7 +62,7 @@ Pattern parsePattern(const SourceValue& source) {
         double start = pattern.bars++;
         for (const std::string_view step : steps) {
             if (step == "-") {
-                for (std::size_t i = firstSounding; i < pattern.notes.size(); ++i) {
+                for (size_t i = firstSounding; i < pattern.notes.size(); ++i) {
                     pattern.notes[i].length += length;
                 }
             } else {

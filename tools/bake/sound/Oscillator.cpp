@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "bake/sound/Audio.h"
+#include "platform/base/Numbers.h"
 
 namespace bake {
 namespace {
@@ -47,10 +47,10 @@ double Oscillator::next(double frequency, double duty) {
     const double advance = frequency / SAMPLE_RATE;
     phase = wrap(phase + advance);
     switch (wave) {
-        case Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
-        case Wave::Triangle: return triangle(phase, advance);
-        case Wave::Pulse: return pulse(phase, advance, duty);
-        case Wave::Noise: break;
+        case Wave::sine: return std::sin(2 * platform::PI * phase);
+        case Wave::triangle: return triangle(phase, advance);
+        case Wave::pulse: return pulse(phase, advance, duty);
+        case Wave::noise: break;
     }
     return 2.0 * static_cast<double>(noise()) / std::mt19937::max() - 1;
 }

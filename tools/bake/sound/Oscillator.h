@@ -4,7 +4,7 @@
 
 namespace bake {
 
-enum class Wave { Sine, Triangle, Pulse, Noise };
+enum class Wave { sine, triangle, pulse, noise };
 
 // The raw tone of one note. Steps and corners are rounded over two samples, which keeps the
 // aliasing of the chip waves out of hearing.

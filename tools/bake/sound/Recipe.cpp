@@ -48,15 +48,14 @@ FilterSweep readFilter(const SourceValue& source) {
     source.allowOnly({"pass", "cutoff", "resonance"});
     const auto resonance = source.find("resonance");
     return {source["pass"].choice<FilterKind>(
-                {{"low", FilterKind::Low}, {"band", FilterKind::Band}, {"high", FilterKind::High}}),
+                {{"low", FilterKind::low}, {"band", FilterKind::band}, {"high", FilterKind::high}}),
             readCurve(source["cutoff"]), resonance ? resonance->positive() : DEFAULT_RESONANCE};
 }
 
 std::vector<Section> readSections(const SourceValue& root) {
     const auto order = root.find("order");
     if (!order) return {{"", 0, 1}};
-    const int bars = root["section_bars"].integer();
-    if (bars < 1) root["section_bars"].fail("must be at least 1");
+    const int bars = root["section_bars"].count();
     std::vector<Section> sections;
     for (const SourceValue& name : order->list()) {
         sections.push_back({name.text(), static_cast<int>(sections.size()) * bars, bars});
@@ -104,10 +103,10 @@ Voice readInstrument(const SourceValue& source) {
     source.allowOnly(
         {"wave", "duty", "bend", "envelope", "vibrato", "filter", "gain", "pan", "echo", "notes"});
     Voice voice;
-    voice.wave = source["wave"].choice<Wave>({{"sine", Wave::Sine},
-                                              {"triangle", Wave::Triangle},
-                                              {"pulse", Wave::Pulse},
-                                              {"noise", Wave::Noise}});
+    voice.wave = source["wave"].choice<Wave>({{"sine", Wave::sine},
+                                              {"triangle", Wave::triangle},
+                                              {"pulse", Wave::pulse},
+                                              {"noise", Wave::noise}});
     if (const auto duty = source.find("duty")) voice.duty = readCurve(*duty);
     if (const auto bend = source.find("bend")) voice.bend = readCurve(*bend);
     if (const auto envelope = source.find("envelope")) voice.envelope = readEnvelope(*envelope);

@@ -26,14 +26,14 @@ struct Vibrato {
 };
 
 struct FilterSweep {
-    FilterKind kind = FilterKind::Low;
+    FilterKind kind = FilterKind::low;
     Curve cutoff{0};  // Hz
     double resonance = 0;
 };
 
 // An instrument together with the notes it plays.
 struct Voice {
-    Wave wave = Wave::Sine;
+    Wave wave = Wave::sine;
     Curve duty{0.5};
     Curve bend{0};  // semitones
     Envelope envelope;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/base/Numbers.h"
 
 namespace bake {
 namespace {
@@ -14,8 +15,8 @@ constexpr double ECHO_CUTOFF = 2600;
 constexpr double ECHO_RESONANCE = 0.6;
 constexpr double END_FADE_SECONDS = 0.03;
 
-std::size_t framesIn(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE));
+size_t framesIn(double seconds) {
+    return static_cast<size_t>(std::llround(seconds * SAMPLE_RATE));
 }
 
 // Eases from 0 to 1 as `progress` goes from 0 to 1.
@@ -36,16 +37,16 @@ double frequencyAt(const Voice& voice, int key, double time) {
     double semitones = key + voice.bend.at(time);
     if (vibrato.depth != 0) {
         semitones += vibrato.depth * swell((time - vibrato.delay) / VIBRATO_SWELL_SECONDS) *
-                     std::sin(2 * std::numbers::pi * vibrato.rate * time);
+                     std::sin(2 * platform::PI * vibrato.rate * time);
     }
     return A4_FREQUENCY * std::exp2(semitones / 12);
 }
 
 void playNote(const Voice& voice, const Note& note, Audio& mix, std::vector<float>& echoSend) {
-    const std::size_t first = framesIn(note.start);
-    const std::size_t end =
+    const size_t first = framesIn(note.start);
+    const size_t end =
         std::min(mix.frames(), first + framesIn(note.length + voice.envelope.release));
-    const double panAngle = (voice.pan + 1) * std::numbers::pi / 4;
+    const double panAngle = (voice.pan + 1) * platform::PI / 4;
     const double toLeft = std::cos(panAngle);
     const double toRight = std::sin(panAngle);
 
@@ -53,7 +54,7 @@ void playNote(const Voice& voice, const Note& note, Audio& mix, std::vector<floa
     std::optional<Filter> filter;
     if (voice.filter) filter.emplace(voice.filter->kind, voice.filter->resonance);
 
-    for (std::size_t frame = first; frame < end; ++frame) {
+    for (size_t frame = first; frame < end; ++frame) {
         const double time = static_cast<double>(frame - first) / SAMPLE_RATE;
         double sample = oscillator.next(frequencyAt(voice, note.key, time), voice.duty.at(time));
         if (filter) sample = filter->next(sample, voice.filter->cutoff.at(time));
@@ -69,13 +70,13 @@ void addEcho(const Recipe& recipe, std::vector<float> repeat, Audio& mix) {
     constexpr float NEAR_SIDE = 0.85F;
     constexpr float FAR_SIDE = 0.45F;
     constexpr double INAUDIBLE = 0.003;
-    const std::size_t delay = std::max<std::size_t>(1, framesIn(recipe.echoDelay));
+    const size_t delay = std::max<size_t>(1, framesIn(recipe.echoDelay));
     bool fromLeft = true;
     double level = 1;
-    for (std::size_t offset = delay; offset < mix.frames() && std::abs(level) > INAUDIBLE;
+    for (size_t offset = delay; offset < mix.frames() && std::abs(level) > INAUDIBLE;
          offset += delay) {
-        Filter dulling(FilterKind::Low, ECHO_RESONANCE);
-        for (std::size_t frame = 0; frame + offset < mix.frames(); ++frame) {
+        Filter dulling(FilterKind::low, ECHO_RESONANCE);
+        for (size_t frame = 0; frame + offset < mix.frames(); ++frame) {
             repeat[frame] = static_cast<float>(dulling.next(repeat[frame], ECHO_CUTOFF));
             const auto sample = static_cast<float>(repeat[frame] * level);
             mix.left[frame + offset] += sample * (fromLeft ? NEAR_SIDE : FAR_SIDE);
@@ -93,7 +94,7 @@ void master(Audio& mix, double peakDb) {
     }
     if (loudest == 0) return;
     const double gain = std::pow(10, peakDb / 20) / loudest;
-    for (std::size_t frame = 0; frame < mix.frames(); ++frame) {
+    for (size_t frame = 0; frame < mix.frames(); ++frame) {
         const double secondsLeft = static_cast<double>(mix.frames() - 1 - frame) / SAMPLE_RATE;
         const auto factor = static_cast<float>(gain * swell(secondsLeft / END_FADE_SECONDS));
         mix.left[frame] *= factor;

@@ -61,6 +61,11 @@ int SourceValue::integer() const {
     return *value;
 }
 
+int SourceValue::count() const {
+    if (integer() < 1) fail("must be at least 1");
+    return integer();
+}
+
 bool SourceValue::flag() const {
     if (!node->value.is_boolean()) fail("must be true or false");
     return node->value.as_boolean()->get();
@@ -80,7 +85,7 @@ std::vector<SourceValue> SourceValue::list() const {
     return items;
 }
 
-std::vector<SourceValue> SourceValue::list(std::size_t length) const {
+std::vector<SourceValue> SourceValue::list(size_t length) const {
     auto items = list();
     if (items.size() != length) fail("must be a list of " + std::to_string(length));
     return items;
@@ -116,11 +121,6 @@ double SourceValue::number(std::string_view name, double fallback) const {
 bool SourceValue::flag(std::string_view name, bool fallback) const {
     const auto value = find(name);
     return value ? value->flag() : fallback;
-}
-
-std::string SourceValue::text(std::string_view name, const std::string& fallback) const {
-    const auto value = find(name);
-    return value ? value->text() : fallback;
 }
 
 void SourceValue::allowOnly(const std::vector<std::string_view>& names) const {

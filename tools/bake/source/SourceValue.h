@@ -24,10 +24,12 @@ public:
     double number() const;
     double positive() const;
     int integer() const;
+    // A whole number of at least 1.
+    int count() const;
     bool flag() const;
     std::string text() const;
     std::vector<SourceValue> list() const;
-    std::vector<SourceValue> list(std::size_t length) const;
+    std::vector<SourceValue> list(size_t length) const;
 
     // The meaning of this value's text, which must be one of the given words.
     template <class T>
@@ -47,7 +49,6 @@ public:
     SourceValue operator[](std::string_view name) const;
     double number(std::string_view name, double fallback) const;
     bool flag(std::string_view name, bool fallback) const;
-    std::string text(std::string_view name, const std::string& fallback) const;
     // Refuses any other key, so that a misspelt one is not silently ignored.
     void allowOnly(const std::vector<std::string_view>& names) const;
 

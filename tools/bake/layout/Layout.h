@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/BitmapData.h"
+#include "platform/classic/TextFormat.h"
+
+namespace bake {
+
+struct FontFace;
+
+// The three shapes of screen: 320 x 480, 320 x 568 and 384 x 512 art pixels.
+enum class Shape { regular, tall, wide };
+
+struct Text {
+    std::string content;
+    const FontFace* face = nullptr;
+    int size = 0;
+    uint32_t color = 0xFFFFFF;
+    classic::TextAlign align = classic::TextAlign::left;
+    bool wrap = false;
+    bool bitmap = false;
+};
+
+struct Member {
+    std::string name;
+    platform::Rect box;
+    double alpha = 1;
+    std::variant<platform::BitmapDataPtr, Text> content;
+};
+
+// The members of a layout file as they lie on one shape of screen, bottom-most first.
+using Layout = std::vector<Member>;
+
+}  // namespace bake
