@@ -21,6 +21,11 @@ public:
     double rotationDegrees() const;
     void setRotationDegrees(double value);
 
+    // Visible, and not faded out altogether.
+    bool shows() const { return visible() && alpha() > 0; }
+    // Whether the object and all its ancestors are visible.
+    bool visibleInTree() const;
+
     // Null while the object is not on the stage.
     Stage* stage() const;
 
@@ -65,6 +70,7 @@ protected:
 private:
     static uint64_t nextRevision();
     void parentChanged() override;
+    void announceAdded(DisplayObject& added);
     void announceStage();
     platform::Point mousePosition() const;
 

@@ -2,10 +2,15 @@
 
 #include <string>
 
+struct _PangoContext;
+
 namespace classic {
 
 // Makes every font file in the folder available by its family name, from now until the process
 // ends. The folder "fonts" of the application folder needs no such call.
 void registerFontFolder(const std::string& folder);
+
+// For the text engine: the fonts, which are set up when they are first asked for.
+_PangoContext* fontContext();
 
 }  // namespace classic

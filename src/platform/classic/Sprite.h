@@ -27,6 +27,9 @@ public:
     bool mouseChildren = true;
     // Takes the pointer in place of the sprite's content, wherever it lies and even while hidden.
     std::shared_ptr<Sprite> hitArea;
+
+private:
+    InteractiveObject* mouseTargetIn(DisplayObject& child, platform::Point global);
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
