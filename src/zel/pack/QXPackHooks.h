@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+#include "platform/base/Delegate.h"
+
+// How a pack is enciphered and deciphered: in place, keeping every length. An empty hook does
+// nothing. A cipher is handed in as `[&](platform::Bytes& bytes) { cipher.decrypt(bytes); }`.
+namespace zel {
+
+using QXPackHook = platform::Delegate<void(platform::Bytes& buffer)>;
+using QXPackHeaderHook = platform::Delegate<void(platform::Bytes& buffer, int start, int length)>;
+
+}  // namespace zel
