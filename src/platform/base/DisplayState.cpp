@@ -44,6 +44,11 @@ void DisplayState::setMatrix(const Matrix& value) {
     changed();
 }
 
+Point DisplayState::unrotatedSize() const {
+    const Rect box = contentBounds(Matrix::scaling(scaleX_, scaleY_));
+    return {box.width, box.height};
+}
+
 void DisplayState::setWidth(double value) {
     const double natural = contentBounds(Matrix()).width;
     if (natural != 0) setScaleX(value / natural);

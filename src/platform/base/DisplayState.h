@@ -62,6 +62,8 @@ public:
     Rect bounds() const { return contentBounds(matrix()); }
     double width() const { return bounds().width; }
     double height() const { return bounds().height; }
+    // The width and height that the object would have without its rotation.
+    Point unrotatedSize() const;
     // Set the scale that gives the unrotated content that size; a text field resizes its box.
     virtual void setWidth(double value);
     virtual void setHeight(double value);

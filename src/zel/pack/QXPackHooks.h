@@ -4,7 +4,7 @@
 #include "platform/base/Delegate.h"
 
 // How a pack is enciphered and deciphered: in place, keeping every length. An empty hook does
-// nothing. A cipher is handed in as `[&](platform::Bytes& bytes) { cipher.decrypt(bytes); }`.
+// nothing. A cipher is handed in as `{&cipher, &CryptoByteArray::decrypt}`.
 namespace zel {
 
 using QXPackHook = platform::Delegate<void(platform::Bytes& buffer)>;
