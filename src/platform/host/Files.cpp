@@ -116,8 +116,12 @@ void replace(const std::string& path, ByteView bytes) {
         writer.append(bytes);
         writer.sync();
     }
-    require(std::rename(temporary.c_str(), path.c_str()) == 0, "replace", path);
-    syncFolder(folderOf(path));
+    Files::move(temporary, path);
+}
+
+void move(const std::string& from, const std::string& to) {
+    require(std::rename(from.c_str(), to.c_str()) == 0, "replace", to);
+    syncFolder(folderOf(to));
 }
 
 std::vector<std::string> list(const std::string& folder) {

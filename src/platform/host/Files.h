@@ -41,6 +41,8 @@ void write(const std::string& path, ByteView bytes);
 // Like `write`, but whenever the process or the machine stops, the path holds either the whole old
 // file or the whole new one. Goes through a file named as the path plus "tmp".
 void replace(const std::string& path, ByteView bytes);
+// Gives a file another name in one step, in place of any file that has that name.
+void move(const std::string& from, const std::string& to);
 
 // The names of a folder's files and folders, in byte order.
 std::vector<std::string> list(const std::string& folder);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace test {
+
+// Counts the allocations that this thread makes from the counter's construction on. Under the
+// address sanitizer, which keeps its own operator new, calls of malloc count as well.
+class AllocationCounter {
+public:
+    AllocationCounter();
+
+    uint64_t count() const;
+
+private:
+    uint64_t atStart;
+};
+
+}  // namespace test
