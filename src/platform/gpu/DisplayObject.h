@@ -39,6 +39,9 @@ protected:
     virtual DisplayObject* hitContent(platform::Point local, bool forTouch);
 
 private:
+    struct Stop;
+    static void bubble(TouchEvent& event, const Stop& first, Stop& last);
+
     bool touchable_ = true;
     std::unique_ptr<platform::Event<TouchEvent&>> touchEvent;
 };

@@ -10,7 +10,7 @@ namespace gpu {
 // std::invalid_argument.
 class Image : public Quad {
 public:
-    explicit Image(TexturePtr picture);
+    explicit Image(const TexturePtr& picture);
 
     const TexturePtr& texture() const { return texture_; }
     // Keeps the image's size; see `readjustSize`.

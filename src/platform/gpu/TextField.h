@@ -91,7 +91,7 @@ private:
     bool border_ = false;
     uint32_t backgroundColor_ = 0;
     mutable bool stale = true;
-    std::unique_ptr<TextLayout> layout;
+    mutable std::unique_ptr<TextLayout> layout;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -1,0 +1,108 @@
+#include "platform/gpu/TextField.h"
+
+#include <algorithm>
+
+#include "platform/base/Text.h"
+#include "platform/gpu/BitmapFontRegistry.h"
+#include "platform/gpu/BitmapText.h"
+#include "platform/gpu/DeviceText.h"
+#include "platform/gpu/Painter.h"
+
+namespace gpu {
+
+using platform::Rect;
+
+namespace {
+
+// A device font that stands in for a bitmap font is this much of its line height, because the
+// system's Korean and Japanese lines are taller than their font size.
+constexpr double STAND_IN_SIZE_PER_LINE = 0.75;
+constexpr double DEFAULT_FONT_SIZE = 12;
+
+std::unique_ptr<TextLayout> arrange(const std::string& text, TextStyle style, const Rect& box) {
+    std::u16string units = platform::toUtf16(text);
+    if (!style.multiline) std::erase_if(units, [](char16_t u) { return u == '\n' || u == '\r'; });
+
+    BitmapFontPtr font = BitmapFontRegistry::i().find(style.fontName);
+    if (font && BitmapText::canShow(*font, units)) {
+        return std::make_unique<BitmapText>(std::move(font), units, style, box);
+    }
+    if (style.fontSize <= 0) {
+        style.fontSize = font ? font->lineHeight * STAND_IN_SIZE_PER_LINE : DEFAULT_FONT_SIZE;
+    }
+    return std::make_unique<DeviceText>(platform::toUtf8(units), style, box);
+}
+
+void paintBorder(Painter& painter, const PaintState& state, const Rect& box, uint32_t rgb) {
+    painter.fill(state, {0, 0, box.width, 1}, rgb);
+    painter.fill(state, {0, box.height - 1, box.width, 1}, rgb);
+    painter.fill(state, {0, 1, 1, box.height - 2}, rgb);
+    painter.fill(state, {box.width - 1, 1, 1, box.height - 2}, rgb);
+}
+
+}  // namespace
+
+TextField::TextField(double boxWidth, double boxHeight, std::string_view initialText,
+                     std::string_view font, double size, uint32_t rgb, bool isBold)
+    : text_(initialText),
+      style{.fontName = std::string(font), .fontSize = size, .color = rgb, .bold = isBold},
+      box{0, 0, boxWidth, boxHeight} {}
+
+TextField::~TextField() = default;
+
+std::shared_ptr<TextField> TextField::clone() const {
+    auto copy = std::make_shared<TextField>(box.width, box.height, text_);
+    copy->style = style;
+    copy->border_ = border_;
+    copy->backgroundColor_ = backgroundColor_;
+    copy->setName(name());
+    copy->setPosition(x(), y());
+    copy->setScaleX(scaleX());
+    copy->setScaleY(scaleY());
+    copy->setPivotX(pivotX());
+    copy->setPivotY(pivotY());
+    copy->setRotation(rotation());
+    copy->setAlpha(alpha());
+    copy->setVisible(visible());
+    copy->setBlendMode(blendMode());
+    copy->setTouchable(touchable());
+    return copy;
+}
+
+Rect TextField::textBounds() const {
+    return currentLayout().bounds();
+}
+
+void TextField::redraw() {
+    currentLayout();
+}
+
+Rect TextField::contentBounds(const platform::Matrix& transform) const {
+    return transform.apply(shownBox());
+}
+
+void TextField::paint(Painter& painter, const PaintState& state) {
+    const Rect shown = shownBox();
+    // Checked first, so that rows scrolled out of sight are never laid out.
+    if (!painter.reaches(state.transform.apply(shown))) return;
+
+    if (const uint32_t opacity = backgroundColor_ & 0xFF) {
+        PaintState faded = state;
+        faded.alpha *= opacity / 255.0;
+        painter.fill(faded, shown, backgroundColor_ >> 8);
+    }
+    if (!text_.empty()) currentLayout().paint(painter, state, style.color);
+    if (border_) paintBorder(painter, state, shown, style.color);
+}
+
+TextLayout& TextField::currentLayout() const {
+    if (stale) layout = arrange(text_, style, box);
+    stale = false;
+    return *layout;
+}
+
+Rect TextField::shownBox() const {
+    return style.autoSize == AutoSize::none ? box : currentLayout().box();
+}
+
+}  // namespace gpu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/gpu/PaintState.h"
+#include "platform/gpu/TextStyle.h"
+
+namespace gpu {
+
+class Painter;
+
+// One text, arranged in the box of a text field and ready to draw.
+class TextLayout {
+public:
+    virtual ~TextLayout() = default;
+
+    // The box after auto-sizing, and where the text lies in it.
+    const platform::Rect& box() const { return box_; }
+    const platform::Rect& bounds() const { return bounds_; }
+
+    virtual void paint(Painter& painter, const PaintState& state, uint32_t rgb) = 0;
+
+protected:
+    TextLayout(const TextStyle& style, const platform::Rect& fieldBox);
+
+    // Where lines break, and how high the text may grow; none where the box sets no limit.
+    std::optional<double> wrapWidth() const;
+    std::optional<double> heightLimit() const;
+
+    // Sizes the box and aligns a text of that size in it. A text too high for it starts at the top.
+    void place(double textWidth, double textHeight);
+    // Where a line of that width starts; valid after `place`.
+    double lineStart(double lineWidth) const;
+
+private:
+    bool growsAcross;
+    bool growsDown;
+    bool wraps;
+    HAlign hAlign;
+    VAlign vAlign;
+    platform::Rect box_;
+    platform::Rect bounds_;
+};
+
+}  // namespace gpu
