@@ -13,7 +13,8 @@ using platform::Xml;
 namespace {
 
 // The serialised form: this mark, the name, size, line height and baseline, and the glyphs behind
-// their count. A glyph is its code, region, offsets and advance, and its kernings behind their count.
+// their count. A glyph is its code, region, offsets and advance, and its kernings behind their
+// count.
 constexpr std::string_view MARK = "FBY1";
 
 std::vector<const Xml*> entries(const Xml& root, std::string_view list, std::string_view entry) {
@@ -36,8 +37,9 @@ BitmapChar readChar(platform::ByteReader& in, const Texture& page) {
 void writeChar(platform::ByteWriter& out, const BitmapChar& glyph, const Texture& page) {
     const Rect& region = glyph.texture->region();
     out.writeI32(glyph.code);
-    for (const double number : {region.x - page.region().x, region.y - page.region().y, region.width,
-                                region.height, glyph.xOffset, glyph.yOffset, glyph.xAdvance}) {
+    for (const double number :
+         {region.x - page.region().x, region.y - page.region().y, region.width, region.height,
+          glyph.xOffset, glyph.yOffset, glyph.xAdvance}) {
         out.writeDouble(number);
     }
     out.writeI32(static_cast<int32_t>(glyph.kernings.size()));

@@ -76,7 +76,8 @@ void Painter::fill(const PaintState& state, const Rect& area, uint32_t rgb) {
 void Painter::draw(const PaintState& state, const Rect& area, const Texture& texture,
                    Smoothing smoothing, uint32_t tint) {
     if (smoothing == Smoothing::trilinear) smoothing = Smoothing::bilinear;
-    Batch::Corners* quad = addQuad(state, area, {&texture.page(), smoothing, state.blendMode}, tint);
+    Batch::Corners* quad =
+        addQuad(state, area, {&texture.page(), smoothing, state.blendMode}, tint);
     if (!quad) return;
 
     const Rect& region = texture.region();

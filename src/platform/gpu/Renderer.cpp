@@ -18,6 +18,8 @@ namespace {
 
 Renderer* newest = nullptr;
 
+constexpr int MIN_SYNCED_REFRESH_RATE = 59;
+
 constexpr std::array<uint16_t, 6> QUAD_TRIANGLES = {0, 1, 2, 0, 2, 3};
 constexpr auto INDICES = [] {
     std::array<uint16_t, Batch::MAX_QUADS * QUAD_TRIANGLES.size()> indices{};
@@ -26,6 +28,13 @@ constexpr auto INDICES = [] {
     }
     return indices;
 }();
+
+// Waiting for the monitor prevents tearing, but a slow one must not set the pace.
+Uint32 syncFlag(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return mode.refresh_rate >= MIN_SYNCED_REFRESH_RATE ? SDL_RENDERER_PRESENTVSYNC : 0;
+}
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
@@ -73,13 +82,16 @@ Renderer* Renderer::current() {
     return newest;
 }
 
-Renderer::Renderer(SDL_Window* window)
-    : context(SDL_CreateRenderer(window, -1, 0), &SDL_DestroyRenderer) {
+Renderer::Renderer(SDL_Window* window, int width, int height)
+    : context(SDL_CreateRenderer(window, -1, syncFlag(window)), &SDL_DestroyRenderer),
+      frameWidth(width),
+      frameHeight(height) {
     SDL_RendererInfo info;
     if (!context || SDL_GetRendererInfo(handle(), &info) != 0) {
         throw platform::FatalError(platform::concat("Cannot draw: ", SDL_GetError()));
     }
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_RenderSetLogicalSize(handle(), width, height);
     newest = this;
 }
 
@@ -87,9 +99,9 @@ Renderer::~Renderer() {
     if (newest == this) newest = nullptr;
 }
 
-void Renderer::present(int width, int height, const Drawing& drawing) {
+void Renderer::present(const Drawing& drawing) {
     drawCallCount = 0;
-    paint(width, height, drawing);
+    paint(frameWidth, frameHeight, drawing);
     lastFrameDrawCalls = drawCallCount;
     SDL_RenderPresent(handle());
 }

@@ -23,13 +23,14 @@ public:
     // The newest renderer while it exists, else null.
     static Renderer* current();
 
-    // Throws platform::FatalError when the window cannot be drawn on at all.
-    explicit Renderer(SDL_Window* window);
+    // Frames have the given size in pixels, and are fitted into a window that was forced to
+    // another. Throws platform::FatalError when the window cannot be drawn on at all.
+    Renderer(SDL_Window* window, int width, int height);
     Renderer(const Renderer&) = delete;
     ~Renderer() override;
 
-    // Draws a frame of that size in pixels and shows it.
-    void present(int width, int height, const Drawing& drawing);
+    // Draws a frame and shows it.
+    void present(const Drawing& drawing);
     // Draws into the bitmap instead, which becomes opaque.
     void drawOffscreen(platform::BitmapData& destination, const Drawing& drawing);
     // Of the last frame presented.
@@ -47,6 +48,8 @@ private:
     void paint(int width, int height, const Drawing& drawing);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> context;
+    int frameWidth;
+    int frameHeight;
     bool software = false;
     int drawCallCount = 0;
     int lastFrameDrawCalls = 0;

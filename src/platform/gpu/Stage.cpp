@@ -17,13 +17,13 @@ void Stage::drawToBitmapData(platform::BitmapData& destination, double factorX, 
     renderer->drawOffscreen(destination, [&](Painter& painter) { drawInto(painter, target); });
 }
 
-void Stage::drawInto(Painter& painter, const Rect& target) {
+void Stage::drawInto(Painter& painter, const Rect& target, uint32_t marginColor) {
     const Rect whole = painter.clip();
     const PaintState state{
         {target.width / area.width, 0, 0, target.height / area.height, target.x, target.y}};
     const bool letterboxed = target != whole;
 
-    painter.clear(letterboxed ? 0 : color);
+    painter.clear(letterboxed ? marginColor : color);
     if (letterboxed) painter.fill(state, area, color);
     painter.setClip(whole.intersected(target));
     paint(painter, state);

@@ -23,8 +23,8 @@ public:
     void drawToBitmapData(platform::BitmapData& destination, double factorX = 1,
                           double factorY = 1);
 
-    // Clears the render target and draws the stage into `target`, with black around it.
-    void drawInto(Painter& painter, const platform::Rect& target);
+    // Clears the render target and draws the stage into `target`, with a margin around it.
+    void drawInto(Painter& painter, const platform::Rect& target, uint32_t marginColor = 0);
 
     // The background, as RGB.
     uint32_t color = 0;

@@ -68,8 +68,7 @@ public:
 
     // Where the text lies in the box.
     platform::Rect textBounds() const;
-    // Lays the text out now, at a moment that suits the caller, not in the frame that first shows
-    // it.
+    // Lays the text out now, and not in the frame that first shows it.
     void redraw();
 
     platform::Rect contentBounds(const platform::Matrix& transform) const override;

@@ -16,7 +16,7 @@ class Renderer;
 // the pixels change or the renderer that held it is gone.
 class TexturePage {
 public:
-    explicit TexturePage(platform::BitmapDataPtr picture);
+    explicit TexturePage(std::shared_ptr<const platform::BitmapData> picture);
     TexturePage(const TexturePage&) = delete;
     ~TexturePage();
 
@@ -24,19 +24,24 @@ public:
     // The size of a pixel in texture coordinates.
     platform::Point texel() const { return texel_; }
 
+    // Tells which whole pixels an edit touched, so that the rest need not be sent again.
+    void markChanged(const platform::Rect& area);
+
     // The copy, set up for the very next draw call; null when the GPU cannot hold it.
     SDL_Texture* prepare(Renderer& renderer, Smoothing smoothing);
 
 private:
     void create(Renderer& renderer);
-    void upload(bool premultiplied);
+    void upload(const platform::Rect& area, bool premultiplied);
     void release();
 
-    platform::BitmapDataPtr pixels_;
+    std::shared_ptr<const platform::BitmapData> pixels_;
     platform::Point texel_;
     SDL_Texture* copy = nullptr;
     platform::Lifetime holder;
-    uint64_t uploadedRevision = 0;
+    // The pixels of that revision differ from the copy only inside `changedArea`.
+    uint64_t accountedRevision = 0;
+    platform::Rect changedArea;
     bool smoothed = false;
 };
 
