@@ -30,6 +30,13 @@ Rect Overlay::update(const Stage& stage, int width, int height) {
     return area;
 }
 
+Rect Overlay::coveredArea() const {
+    if (!picture_) return {};
+    Rect all = marks.front().area;
+    for (const Mark& mark : marks) all = all.united(mark.area);
+    return all.intersected(picture_->rect());
+}
+
 void Overlay::collect(const DisplayObject& object, const Mark& outer) {
     if (!object.shows()) return;
     const platform::Matrix transform = object.matrix().then(outer.transform);

@@ -20,6 +20,8 @@ public:
 
     // Null while nothing shows.
     const platform::BitmapData* picture() const { return picture_ ? &*picture_ : nullptr; }
+    // The picture is transparent outside these pixels.
+    platform::Rect coveredArea() const;
 
 private:
     // All that decides how one object looked.

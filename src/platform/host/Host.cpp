@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/RunScoped.h"
-#include "platform/classic/Fonts.h"
 #include "platform/classic/Stage.h"
 #include "platform/gpu/Engine.h"
 #include "platform/host/Application.h"
@@ -56,7 +55,6 @@ Host::Host(const HostOptions& options)
       compositor_(window_) {
     Device::i().screenWidth = window_.size().width;
     Device::i().screenHeight = window_.size().height;
-    classic::registerFontFolder(Files::applicationPath("fonts"));
 }
 
 void Host::launch(const Delegate<void()>& entry) {

@@ -1,7 +1,6 @@
 #include "platform/host/HostOptions.h"
 
 #include <charconv>
-#include <filesystem>
 #include <map>
 
 #include <CLI/CLI.hpp>
@@ -9,11 +8,10 @@
 
 #include "platform/base/BitmapData.h"
 #include "platform/base/Log.h"
+#include "platform/host/Files.h"
 
 namespace platform {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int USAGE_ERROR = 2;
 constexpr const char* FALLBACK_LOCALE = "en-US";
@@ -75,13 +73,6 @@ std::string userLocale() {
     return name == "C" || name == "POSIX" ? FALLBACK_LOCALE : name;
 }
 
-// Beside bin/ in a build tree; under share/ once installed.
-fs::path findApplicationFolder() {
-    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const fs::path installed = prefix / "share" / "flitwen";
-    return fs::is_directory(installed) ? installed : prefix / "app";
-}
-
 }  // namespace
 
 std::optional<int> HostOptions::parse(CLI::App& commandLine, int argc, const char* const* argv) {
@@ -100,8 +91,8 @@ std::optional<int> HostOptions::parse(CLI::App& commandLine, int argc, const cha
 HostOptions HostOptions::withSystemDefaults() const {
     HostOptions complete = *this;
     if (locale.empty()) complete.locale = userLocale();
-    if (dataFolder.empty()) complete.dataFolder = fs::path(g_get_user_data_dir()) / "flitwen";
-    if (applicationFolder.empty()) complete.applicationFolder = findApplicationFolder();
+    if (dataFolder.empty()) complete.dataFolder = concat(g_get_user_data_dir(), "/flitwen");
+    if (applicationFolder.empty()) complete.applicationFolder = Files::defaultApplicationFolder();
     for (std::string* folder : {&complete.dataFolder, &complete.applicationFolder}) {
         while (folder->size() > 1 && folder->back() == '/') folder->pop_back();
     }
