@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+// A quiet MP3 frame may keep its data this many frames back, so a seek decodes from there.
+constexpr long SEEK_LEAD_IN = 16;
+
 ssize_t readSource(void* source, void* target, size_t wanted) {
     ByteReader& reader = *static_cast<ByteReader*>(source);
     const ByteView bytes = reader.readBytes(std::min(wanted, reader.remaining()));
@@ -34,6 +37,7 @@ Mp3Decoder::Mp3Decoder(ByteView mp3)
     mpg123_handle* mpg = handle.get();
     mpg123_param(mpg, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2, 0);
     mpg123_param(mpg, MPG123_FORCE_RATE, AUDIO_RATE, 0);
+    mpg123_param(mpg, MPG123_PREFRAMES, SEEK_LEAD_IN, 0);
     mpg123_format_none(mpg);
     mpg123_format(mpg, AUDIO_RATE, MPG123_STEREO, MPG123_ENC_FLOAT_32);
     mpg123_replace_reader_handle(mpg, readSource, seekSource, nullptr);

@@ -1,0 +1,121 @@
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/RunScoped.h"
+#include "platform/host/Application.h"
+#include "platform/host/audio/Audio.h"
+#include "support/TestRun.h"
+#include "support/TestSound.h"
+
+namespace platform {
+namespace {
+
+using test::TONE_LEVEL;
+
+SoundPtr tone(double seconds) {
+    return std::make_shared<Sound>(test::toneMp3(seconds));
+}
+
+TEST(Sound, KeepsItsExactLengthAndStreamsOnlyWhenLong) {
+    EXPECT_EQ(tone(0.5)->frames(), AUDIO_RATE / 2);
+    EXPECT_FALSE(tone(0.5)->streamed());
+    const SoundPtr music = tone(5);
+    EXPECT_EQ(music->frames(), 5 * AUDIO_RATE);
+    EXPECT_TRUE(music->streamed());
+}
+
+TEST(Sound, RefusesWhatIsNoMp3AndKeepsWhatACutFileHolds) {
+    for (const Bytes& bytes : {Bytes(), Bytes(5000, 0), Bytes(5000, 0xFF)}) {
+        EXPECT_THROW(Sound{bytes}, DecodeError);
+    }
+    const Bytes whole = test::toneMp3(2);
+    EXPECT_LT(Sound(ByteView(whole).first(whole.size() / 2)).frames(), 2 * AUDIO_RATE);
+}
+
+TEST(Audio, MixesChannelsAtTheirGainsAndCutsOffAtFullScale) {
+    test::TestRun run;
+    test::AudioCapture capture;
+    const SoundPtr sound = tone(1);
+    const auto level = [&] {
+        run.step(6);
+        return capture.takePeak();
+    };
+    const SoundChannel first = Audio::i().play(sound, 2).value();
+    EXPECT_NEAR(level(), 2 * TONE_LEVEL, 0.03);
+    const SoundChannel second = Audio::i().play(sound, 1).value();
+    EXPECT_NEAR(level(), 3 * TONE_LEVEL, 0.03);
+    first.setGain(10);
+    EXPECT_EQ(level(), 1);
+    first.stop();
+    second.setGain(0);
+    EXPECT_EQ(level(), 0);
+}
+
+TEST(Audio, ChannelsRunOutEndOnTimeAndComeBack) {
+    test::TestRun run;
+    const SoundPtr sound = tone(0.5);
+    std::vector<SoundChannel> started;
+    std::vector<SoundChannel> ended;
+    const auto note = [&](SoundChannel channel) { ended.push_back(channel); };
+    while (const auto channel = Audio::i().play(sound, 1, note)) started.push_back(*channel);
+    ASSERT_EQ(started.size(), Audio::CHANNELS);
+    started.back().stop();
+    started.pop_back();
+
+    run.step(29);
+    EXPECT_TRUE(ended.empty());
+    run.step();
+    EXPECT_EQ(ended, started);
+
+    const SoundChannel next = Audio::i().play(sound, 0.5).value();
+    started.front().stop();
+    EXPECT_EQ(started.front().gain(), 0);
+    EXPECT_EQ(next.gain(), 0.5);
+}
+
+struct Looper : virtual Trackable {
+    void play() { Audio::i().play(sound, 1, {this, &Looper::play}, Audio::Ending::seamless); }
+    SoundPtr sound;
+};
+
+TEST(Audio, ASeamlessRestartFollowsOnFromTheVeryNextSample) {
+    for (const double seconds : {1.0 / 3, 5.0}) {
+        test::TestRun run;
+        Looper looper;
+        looper.sound = tone(seconds);
+        looper.play();
+        // Nobody listens at first, so the stream has to find its place.
+        run.step(7, 0.1);
+        test::AudioCapture capture;
+        run.step(30, 0.37);
+
+        ASSERT_GT(capture.samples.size(), 11u * AUDIO_RATE * AUDIO_SIDES);
+        for (size_t i = 0; i < capture.samples.size(); ++i) {
+            const double phase = 2 * PI * 441 * static_cast<double>(i / AUDIO_SIDES) / AUDIO_RATE;
+            ASSERT_NEAR(capture.samples[i], TONE_LEVEL * std::sin(phase + 2 * PI * 441 * 0.7), 0.02)
+                << seconds << " s, sample " << i;
+        }
+    }
+}
+
+TEST(Audio, ChannelsEndOnTheRealClockWithOrWithoutASoundCard) {
+    for (const auto& [driver, opens] : {std::pair("dummy", true), std::pair("absent", false)}) {
+        setenv("SDL_AUDIODRIVER", driver, true);
+        const test::LogCapture log;
+        bool ended = false;
+        Audio::i().play(tone(0.1), 1, [&] { ended = true; });
+        for (int wait = 0; wait < 6000 && !ended; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Application::i().onPoll.dispatch();
+        }
+        EXPECT_TRUE(ended) << driver;
+        EXPECT_NE(log.contains("without sound"), opens) << driver;
+        endRun();
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/host/HttpRequest.h"
+#include "support/LoopbackServer.h"
+#include "support/TestRun.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+struct HttpRequestTest : Test {
+    HttpRequestTest() {
+        request->onComplete.add([this](std::string_view body) { bodies.emplace_back(body); });
+        request->onError.add([this](std::string_view why) { errors.emplace_back(why); });
+        server.serve("/ok", "fine");
+        server.stall("/slow");
+    }
+
+    void fetch(const std::string& url) {
+        request->load(url);
+        ASSERT_TRUE(HttpRequest::settle(60));
+    }
+
+    void redirect(const std::string& path, const std::string& to) {
+        server.handle(path, [to](auto&) { return test::LoopbackServer::Reply{"", 302, to}; });
+    }
+
+    test::TestRun run;
+    test::LoopbackServer server;
+    std::unique_ptr<HttpRequest> request = std::make_unique<HttpRequest>();
+    std::vector<std::string> bodies;
+    std::vector<std::string> errors;
+};
+
+TEST_F(HttpRequestTest, SendsTheQueryAsItIsAndDeliversAnyBytes) {
+    const std::string binary("a\0\xFF", 3);
+    server.serve("/bytes", binary);
+    redirect("/moved", "/ok");
+    fetch(server.url("/bytes?name=%uAC00+@&sig=1"));
+    fetch(server.url("/moved"));
+    EXPECT_THAT(bodies, ElementsAre(binary, "fine"));
+    EXPECT_THAT(server.requests(), ElementsAre("/bytes?name=%uAC00+@&sig=1", "/moved", "/ok"));
+}
+
+TEST_F(HttpRequestTest, FailsOnceAndWithoutShowingTheQuery) {
+    server.serve("/broken", "text", 500);
+    server.serve("/nowhere", "", 302);
+    server.serve("/huge", std::string(HttpRequest::MAX_BODY_BYTES + 1, 'x'));
+    redirect("/local", "file:///etc/passwd");
+    redirect("/loop", "/loop");
+    for (const std::string& url :
+         {server.url("/missing"), server.url("/broken"), server.url("/nowhere"),
+          server.url("/huge"), server.url("/local"), server.url("/loop"),
+          std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/"), std::string()}) {
+        errors.clear();
+        request->load(url + "?sig=secret");
+        EXPECT_THAT(errors, IsEmpty());
+        ASSERT_TRUE(HttpRequest::settle(60));
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(url), Not(HasSubstr("secret")))));
+    }
+    EXPECT_THAT(bodies, IsEmpty());
+}
+
+TEST_F(HttpRequestTest, TimesOutOnTheClock) {
+    request->load(server.url("/slow"));
+    run.step(14, 1);
+    EXPECT_FALSE(HttpRequest::settle(0));
+    EXPECT_THAT(errors, IsEmpty());
+    run.step(1, 1);
+    EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_FALSE(request->loading());
+}
+
+TEST_F(HttpRequestTest, AReplacedOrClosedLoadIsNeverHeardOfAgain) {
+    request->load(server.url("/slow"));
+    fetch(server.url("/ok"));
+    request->load(server.url("/ok"));
+    request->close();
+    EXPECT_TRUE(HttpRequest::settle(0));
+    run.step(20, 1);
+    EXPECT_THAT(bodies, ElementsAre("fine"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(HttpRequestTest, AListenerMayLoadAgainOrDestroyTheRequest) {
+    request->onError.add([this] { request->load(server.url("/ok")); });
+    request->onComplete.add([this] { request.reset(); });
+    fetch(server.url("/missing"));
+    EXPECT_THAT(bodies, ElementsAre("fine"));
+    EXPECT_FALSE(request);
+}
+
+TEST_F(HttpRequestTest, LoopbackBypassesTheProxyOfTheEnvironment) {
+    setenv("http_proxy", "http://127.0.0.1:1", true);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    fetch(server.url("/ok"));
+    EXPECT_THAT(bodies, ElementsAre("fine"));
+}
+
+}  // namespace
+}  // namespace platform

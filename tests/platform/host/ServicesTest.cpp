@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "platform/codec/Picture.h"
+#include "platform/host/Journal.h"
+#include "platform/host/Links.h"
+#include "platform/host/PictureLoader.h"
+#include "platform/host/Timer.h"
+#include "support/TestRun.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Timer, FiresOnceWhenDueUnlessStoppedRestartedOrGone) {
+    test::TestRun run;
+    std::string fired;
+    Timer plain;
+    Timer stopped;
+    Timer restarted;
+    auto gone = std::make_unique<Timer>();
+    plain.start(3, [&] { fired += "plain "; });
+    for (Timer* timer : {&stopped, &restarted, gone.get()}) {
+        timer->start(3, [&] { fired += "wrong "; });
+    }
+    run.step(179);
+    stopped.stop();
+    restarted.start(3, [&] { fired += "restarted"; });
+    gone.reset();
+    EXPECT_EQ(fired, "");
+    run.step();
+    EXPECT_EQ(fired, "plain ");
+    run.step(400);
+    EXPECT_EQ(fired, "plain restarted");
+}
+
+TEST(PictureLoader, ReportsTheLatestLoadAtTheNextPoll) {
+    test::TestRun run;
+    std::vector<int> widths;
+    auto loader = std::make_unique<PictureLoader>();
+    loader->onComplete.add([&](const BitmapDataPtr& picture) {
+        widths.push_back(picture->width());
+        loader->load({1, 2, 3});
+    });
+    loader->onError.add([&] { loader.reset(); });
+    loader->load(Picture::encodePng(BitmapData(1, 1)));
+    loader->load(Picture::encodePng(BitmapData(900, 900)));
+    EXPECT_TRUE(widths.empty());
+    run.step();
+    EXPECT_THAT(widths, ElementsAre(900));
+    ASSERT_TRUE(loader);
+    run.step();
+    EXPECT_FALSE(loader);
+}
+
+TEST(Links, AreRecordedUnlessTheyPointAtLocalFiles) {
+    const test::TestRun run;
+    const test::LogCapture log;
+    std::vector<std::string> journal;
+    Journal::i().onEntry.add([&](const Journal::Entry& entry) {
+        journal.push_back(entry.kind + ' ' + entry.fields.at("url").asText());
+    });
+    for (const char* url : {"FILE:///bin/sh", "/bin/sh", "--help", "", "market://a?id=$(b)"}) {
+        Links::i().open(url);
+    }
+    EXPECT_THAT(journal, ElementsAre("url market://a?id=$(b)"));
+
+    EXPECT_TRUE(Links::i().canOpen("https://example.com/"));
+    EXPECT_FALSE(Links::i().canOpen("market://"));
+    Links::i().probe = [](std::string_view url) { return url == "market://"; };
+    EXPECT_TRUE(Links::i().canOpen("market://"));
+}
+
+}  // namespace
+}  // namespace platform
