@@ -1,9 +1,10 @@
 #include "support/LoopbackServer.h"
 
-#include <future>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <httplib.h>
 
@@ -13,8 +14,14 @@ namespace test {
 namespace {
 
 constexpr const char* HOST = "127.0.0.1";
-// Each stalled request holds one.
+// Each request to a silent server holds one.
 constexpr size_t THREADS = 32;
+
+struct Reply {
+    int status = 404;
+    std::string body;
+    std::string location;
+};
 
 }  // namespace
 
@@ -22,10 +29,8 @@ struct LoopbackServer::State {
     void answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         targets.push_back(request.target);
-        const Handler handler = handlers[request.path];
-        lock.unlock();
-
-        const Reply reply = handler ? handler(request.target) : Reply{"", 404};
+        silenceChanged.wait(lock, [this] { return !silent; });
+        const Reply& reply = replies[request.path];
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
         if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -34,11 +39,11 @@ struct LoopbackServer::State {
     httplib::Server server;
     std::thread thread;
     int port = 0;
-    std::promise<void> closing;
-    std::shared_future<void> closed = closing.get_future();
 
     std::mutex mutex;
-    std::map<std::string, Handler> handlers;
+    std::condition_variable silenceChanged;
+    bool silent = false;
+    std::map<std::string, Reply> replies;
     std::vector<std::string> targets;
 };
 
@@ -56,7 +61,7 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
-    state->closing.set_value();
+    setSilent(false);
     state->server.stop();
     state->thread.join();
 }
@@ -65,25 +70,27 @@ std::string LoopbackServer::url(std::string_view path) const {
     return platform::concat("http://", HOST, ':', state->port, path);
 }
 
-void LoopbackServer::serve(const std::string& path, std::string body, int status) {
-    handle(path, [reply = Reply{std::move(body), status}](const std::string&) { return reply; });
-}
-
-void LoopbackServer::handle(const std::string& path, Handler handler) {
+void LoopbackServer::reply(const std::string& path, std::string body, int status) {
     const std::lock_guard lock(state->mutex);
-    state->handlers[path] = std::move(handler);
+    state->replies[path] = {status, std::move(body), ""};
 }
 
-void LoopbackServer::stall(const std::string& path) {
-    handle(path, [closed = state->closed](const std::string&) {
-        closed.wait();
-        return Reply{"", 503};
-    });
-}
-
-std::vector<std::string> LoopbackServer::requests() const {
+void LoopbackServer::redirect(const std::string& path, std::string location) {
     const std::lock_guard lock(state->mutex);
-    return state->targets;
+    state->replies[path] = {302, "", std::move(location)};
+}
+
+void LoopbackServer::setSilent(bool value) {
+    const std::lock_guard lock(state->mutex);
+    state->silent = value;
+    state->silenceChanged.notify_all();
+}
+
+std::vector<std::string> LoopbackServer::takeRequests(std::string_view start) {
+    const std::lock_guard lock(state->mutex);
+    std::vector<std::string> taken = std::exchange(state->targets, {});
+    std::erase_if(taken, [&](const std::string& target) { return !target.starts_with(start); });
+    return taken;
 }
 
 }  // namespace test

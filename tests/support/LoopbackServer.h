@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,14 +11,6 @@ namespace test {
 // own; platform::HttpRequest::settle() delivers the replies. An unknown path gets status 404.
 class LoopbackServer {
 public:
-    struct Reply {
-        std::string body;
-        int status = 200;
-        std::string location = {};  // of a redirect
-    };
-    // Given the path and query exactly as they were sent.
-    using Handler = std::function<Reply(const std::string& target)>;
-
     LoopbackServer();
     ~LoopbackServer();
 
@@ -27,13 +18,13 @@ public:
     std::string url(std::string_view path = "/") const;
 
     // Each replaces whatever the path, such as "/scores", did before.
-    void serve(const std::string& path, std::string body, int status = 200);
-    void handle(const std::string& path, Handler handler);
-    // Takes requests and never answers them.
-    void stall(const std::string& path);
+    void reply(const std::string& path, std::string body, int status = 200);
+    void redirect(const std::string& path, std::string location);
+    // A silent server takes requests, and answers them only when it is no longer silent.
+    void setSilent(bool value);
 
-    // The path and query of every request so far, oldest first.
-    std::vector<std::string> requests() const;
+    // The paths, with their queries, that were asked for since the last call and start as given.
+    std::vector<std::string> takeRequests(std::string_view start = "/");
 
 private:
     struct State;

@@ -15,17 +15,12 @@ struct HttpRequestTest : Test {
     HttpRequestTest() {
         request->onComplete.add([this](std::string_view body) { bodies.emplace_back(body); });
         request->onError.add([this](std::string_view why) { errors.emplace_back(why); });
-        server.serve("/ok", "fine");
-        server.stall("/slow");
+        server.reply("/ok", "fine");
     }
 
     void fetch(const std::string& url) {
         request->load(url);
         ASSERT_TRUE(HttpRequest::settle(60));
-    }
-
-    void redirect(const std::string& path, const std::string& to) {
-        server.handle(path, [to](auto&) { return test::LoopbackServer::Reply{"", 302, to}; });
     }
 
     test::TestRun run;
@@ -37,20 +32,20 @@ struct HttpRequestTest : Test {
 
 TEST_F(HttpRequestTest, SendsTheQueryAsItIsAndDeliversAnyBytes) {
     const std::string binary("a\0\xFF", 3);
-    server.serve("/bytes", binary);
-    redirect("/moved", "/ok");
+    server.reply("/bytes", binary);
+    server.redirect("/moved", "/ok");
     fetch(server.url("/bytes?name=%uAC00+@&sig=1"));
     fetch(server.url("/moved"));
     EXPECT_THAT(bodies, ElementsAre(binary, "fine"));
-    EXPECT_THAT(server.requests(), ElementsAre("/bytes?name=%uAC00+@&sig=1", "/moved", "/ok"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/bytes?name=%uAC00+@&sig=1", "/moved", "/ok"));
 }
 
 TEST_F(HttpRequestTest, FailsOnceAndWithoutShowingTheQuery) {
-    server.serve("/broken", "text", 500);
-    server.serve("/nowhere", "", 302);
-    server.serve("/huge", std::string(HttpRequest::MAX_BODY_BYTES + 1, 'x'));
-    redirect("/local", "file:///etc/passwd");
-    redirect("/loop", "/loop");
+    server.reply("/broken", "text", 500);
+    server.reply("/nowhere", "", 302);
+    server.reply("/huge", std::string(HttpRequest::MAX_BODY_BYTES + 1, 'x'));
+    server.redirect("/local", "file:///etc/passwd");
+    server.redirect("/loop", "/loop");
     for (const std::string& url :
          {server.url("/missing"), server.url("/broken"), server.url("/nowhere"),
           server.url("/huge"), server.url("/local"), server.url("/loop"),
@@ -65,7 +60,8 @@ TEST_F(HttpRequestTest, FailsOnceAndWithoutShowingTheQuery) {
 }
 
 TEST_F(HttpRequestTest, TimesOutOnTheClock) {
-    request->load(server.url("/slow"));
+    server.setSilent(true);
+    request->load(server.url("/ok"));
     run.step(14, 1);
     EXPECT_FALSE(HttpRequest::settle(0));
     EXPECT_THAT(errors, IsEmpty());
@@ -75,7 +71,7 @@ TEST_F(HttpRequestTest, TimesOutOnTheClock) {
 }
 
 TEST_F(HttpRequestTest, AReplacedOrClosedLoadIsNeverHeardOfAgain) {
-    request->load(server.url("/slow"));
+    request->load(server.url("/missing"));
     fetch(server.url("/ok"));
     request->load(server.url("/ok"));
     request->close();
