@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/classic/Draw.h"
+#include "platform/classic/TextField.h"
+#include "support/TestRun.h"
+
+namespace classic {
+namespace {
+
+using platform::BitmapData;
+using platform::Matrix;
+using platform::Rect;
+
+// Every character of it is 12 pixels wide.
+const TextFormat MONO{.font = "Courier New", .size = 20};
+
+BitmapData rendered(const TextLayout& layout, const Matrix& transform = {}) {
+    BitmapData picture(200, 100, true, 0);
+    layout.draw(picture, transform);
+    return picture;
+}
+
+Rect inkOf(const BitmapData& picture) {
+    Rect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Rect pixel(x, y, 1, 1);
+            if (picture.getPixel32(x, y) != 0) ink = ink.isEmpty() ? pixel : ink.united(pixel);
+        }
+    }
+    return ink;
+}
+
+class ClassicText : public testing::Test {
+    test::TestRun run;
+};
+
+TEST_F(ClassicText, LinesWrapAndAlignInTheirBox) {
+    TextFormat format = MONO;
+    for (const auto& [align, x] : {std::pair(TextAlign::left, 0), std::pair(TextAlign::center, 32),
+                                   std::pair(TextAlign::right, 64)}) {
+        format.align = align;
+        const TextLayout layout("iiiiii WWW", format, 100, true);
+        ASSERT_EQ(layout.lines().size(), 2u);
+        EXPECT_NEAR(layout.lines()[0].width, 72, 0.1);
+        EXPECT_NEAR(layout.charBox(7)->x, x, 0.1);
+        EXPECT_EQ(layout.charBox(7)->y, layout.lines()[0].height);
+    }
+    EXPECT_EQ(TextLayout("iiiiii WWW", MONO, 100, false).lines().size(), 1u);
+
+    format.letterSpacing = 4;
+    EXPECT_NEAR(TextLayout("abc", format).bounds().width, 44, 0.1);
+}
+
+TEST_F(ClassicText, KerningBelongsToTheSecondCharacterOfAPair) {
+    TextFormat format{.size = 100};
+    const double a = TextLayout("A", format).charBox(0)->width;
+    const double v = TextLayout("V", format).charBox(0)->width;
+    EXPECT_EQ(TextLayout("AV", format).charBox(0)->width, a);
+    EXPECT_LT(TextLayout("AV", format).charBox(1)->width, v - 5);
+    format.kerning = false;
+    EXPECT_EQ(TextLayout("AV", format).charBox(1)->width, v);
+
+    const TextLayout layout("😀\nb", format);
+    EXPECT_EQ(layout.charBox(0), layout.charBox(1));
+    EXPECT_EQ(layout.charBox(3)->x, 0);
+    for (const int index : {-1, 2, 4}) EXPECT_FALSE(layout.charBox(index));
+}
+
+TEST_F(ClassicText, KoreanAndJapaneseComeFromFallbackFonts) {
+    // A missing glyph is drawn as a box that holds its code, which fills far more than one row.
+    for (const char* stroke : {"ㅡ", "ー"}) {
+        const Rect ink = inkOf(rendered(TextLayout(stroke, MONO)));
+        EXPECT_GT(ink.width, 14) << stroke;
+        EXPECT_LT(ink.height, 5) << stroke;
+    }
+}
+
+TEST_F(ClassicText, IsDrawnInItsColourAtAnyScale) {
+    const TextLayout layout("H", {.size = 20, .color = 0x00FF00});
+    const BitmapData large = rendered(layout, Matrix::scaling(4, 4));
+    EXPECT_NEAR(inkOf(large).height, 4 * inkOf(rendered(layout)).height, 4);
+    EXPECT_GT(std::ranges::count(large.pixels(), 0xFF00FF00), 500);
+}
+
+TEST_F(ClassicText, OddInputIsHarmless) {
+    EXPECT_TRUE(TextLayout(std::string("a\xFF\0b", 4), MONO).charBox(3));
+    EXPECT_GT(TextLayout("", MONO).bounds().height, 20);
+    for (const double size : {0.0, -1.0, 1e12, platform::NOT_A_NUMBER}) {
+        EXPECT_GT(TextLayout("a", {.font = "", .size = size}, -5, true).bounds().height, 0);
+    }
+}
+
+TEST_F(ClassicText, AFieldCutsItsTextOffUnlessItSizesItself) {
+    TextField field;
+    field.setTextFormat(MONO);
+    field.setText("WWWWWWWWWW");
+    field.setSize(50, 40);
+    field.setBorder(true);
+    field.setBorderColor(0xFF0000);
+    field.setBackground(true);
+    BitmapData picture(200, 100, true, 0);
+    draw(picture, field);
+    EXPECT_EQ(inkOf(picture), (Rect{0, 0, 50, 40}));
+    EXPECT_EQ(picture.getPixel32(49, 39), 0xFFFF0000);
+    EXPECT_EQ(picture.getPixel32(25, 35), 0xFFFFFFFF);
+    EXPECT_EQ(field.scaleX(), 1);
+
+    field.setAutoSize(true);
+    EXPECT_NEAR(field.width(), 120, 0.1);
+    EXPECT_EQ(field.height(), field.getLineMetrics(0).height);
+}
+
+}  // namespace
+}  // namespace classic
