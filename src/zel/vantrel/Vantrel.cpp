@@ -1,0 +1,176 @@
+#include "zel/vantrel/Vantrel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/base/Log.h"
+#include "platform/host/Links.h"
+#include "zel/mediation/MediationLoader.h"
+#include "zel/mediation/WeightedPick.h"
+#include "zel/vantrel/VantrelView.h"
+
+namespace zel {
+namespace {
+
+// Of the saved country, and of the saved document.
+constexpr double REUSE_CHANCE = 0.5;
+constexpr int DAY = 1;
+constexpr int WEEK = 7;
+
+bool drawReuse() {
+    return platform::Random::i().next() < REUSE_CHANCE;
+}
+
+}  // namespace
+
+Vantrel::Vantrel() {
+    imageLoader.onComplete.add({this, &Vantrel::imageLoader_onComplete});
+    imageLoader.onError.add({this, [this] { onCacheFailed.dispatch(this); }});
+}
+
+Vantrel::~Vantrel() = default;
+
+Vantrel& Vantrel::init(std::string inURL, SchemeProbe inCanOpenSchemeFunction,
+                       classic::Sprite& inParent, double inTargetWidth, double inTargetHeight,
+                       double inScreenWidth, double inScreenHeight, bool inUseBorder,
+                       uint32_t inBorderColorARGB, int inBorderThickness,
+                       uint32_t inCloseButtonFillColor, double inCloseButtonFillAlpha,
+                       uint32_t inCloseButtonLineColor, double inCloseButtonLineAlpha,
+                       int inCloseButtonPosition) {
+    url = std::move(inURL);
+    canOpenScheme = std::move(inCanOpenSchemeFunction);
+    parent = &inParent;
+    targetWidth = inTargetWidth;
+    targetHeight = inTargetHeight;
+    screenWidth = inScreenWidth;
+    screenHeight = inScreenHeight;
+    closeButtonPosition = inCloseButtonPosition;
+
+    std::optional<VantrelView::Border> border;
+    if (inUseBorder) border = {inBorderColorARGB, inBorderThickness};
+    const VantrelView::CloseButtonLook look{{inCloseButtonFillColor, inCloseButtonFillAlpha},
+                                            {inCloseButtonLineColor, inCloseButtonLineAlpha}};
+    view = std::make_shared<VantrelView>(border, look);
+    view->closeButton->onMouseDown.add({this, &Vantrel::closeButton_onMouseDown});
+    view->picture->onMouseDown.add({this, &Vantrel::picture_onMouseDown});
+
+    disk.load();
+    return *this;
+}
+
+void Vantrel::start(std::optional<std::string> country) {
+    if (country) {
+        if (!disk.savedCountry()) disk.setSavedCountry(*country);
+    } else if (drawReuse()) {
+        country = disk.savedCountry();
+    }
+
+    const std::optional<platform::Xml> saved = disk.savedData();
+    if (saved && drawReuse()) return useDocument(*saved);
+
+    loader = std::make_unique<MediationLoader>();
+    loader->init(url, "", "txt", std::nullopt, country, MediationLoader::TYPE_TEXT);
+    loader->onLoaded.add({this, &Vantrel::loader_onLoaded});
+    loader->startLoading();
+}
+
+void Vantrel::loader_onLoaded() {
+    if (loader->mediationData.isNull()) return;
+    try {
+        useDocument(platform::Xml::parse(loader->mediationData.asText()));
+    } catch (const platform::DecodeError& error) {
+        platform::log("[Vantrel::loader_onLoaded] ", error.what());
+    }
+}
+
+void Vantrel::useDocument(const platform::Xml& document) {
+    data = VantrelData::createFromXML(document);
+    disk.setSavedData(document);
+    disk.save();
+    cache();
+}
+
+void Vantrel::cache() {
+    isCached = false;
+    if (disk.countGlobalTotalViewInDays(DAY) >= data.limitDay ||
+        disk.countGlobalTotalViewInDays(WEEK) >= data.limitWeek) {
+        return;
+    }
+
+    const VantrelAppData* app = pickApp();
+    if (!app) return onCacheFailed.dispatch(this);
+    const VantrelImageData* image = pickImageFromApp(*app);
+    if (!image) return onCacheFailed.dispatch(nullptr);
+
+    chosenApp = *app;
+    imageLoader.load(*image);
+}
+
+bool Vantrel::isCandidate(const VantrelAppData& app) {
+    return disk.countSpecificAppViewInDays(app.id, DAY) < app.limitDay &&
+           disk.countSpecificAppViewInDays(app.id, WEEK) < app.limitWeek && !isInstalled(app);
+}
+
+// A probe that is not set answers false.
+bool Vantrel::isInstalled(const VantrelAppData& app) const {
+    return canOpenScheme(app.scheme) || std::ranges::any_of(app.schemeAlternates, canOpenScheme);
+}
+
+const VantrelAppData* Vantrel::pickApp() {
+    std::vector<const VantrelAppData*> candidates;
+    for (const VantrelAppData& app : data.apps) {
+        if (isCandidate(app)) candidates.push_back(&app);
+    }
+    if (candidates.empty()) return nullptr;
+    const VantrelAppData* drawn = pickByWeight(candidates);
+    return drawn ? drawn : candidates.front();
+}
+
+// The one nearest to the target box in area. One without an area scores no finite number.
+const VantrelImageData* Vantrel::pickImageFromApp(const VantrelAppData& app) const {
+    const VantrelImageData* best = nullptr;
+    double bestScore = std::numeric_limits<double>::max();
+    for (const VantrelImageData& image : app.images) {
+        const double area = static_cast<double>(image.w) * image.h;
+        const double score = std::abs(1 - targetWidth * targetHeight / area);
+        if (score < bestScore) {
+            bestScore = score;
+            best = &image;
+        }
+    }
+    return best;
+}
+
+void Vantrel::imageLoader_onComplete(const platform::BitmapDataPtr& picture) {
+    view->setPicture(picture);
+    isCached = true;
+    onCached.dispatch(*this);
+}
+
+classic::Sprite& Vantrel::show() {
+    isCached = false;
+    disk.addToViewedList(chosenApp.value().id);
+    disk.save();
+
+    parent->addChild(view);
+    view->layOut({targetWidth, targetHeight}, {screenWidth, screenHeight});
+    return *view;
+}
+
+void Vantrel::closeButton_onMouseDown(classic::MouseEvent& event) {
+    event.stopImmediatePropagation();
+    onCloseClicked.dispatch(*this);
+    onClose.dispatch(*this);
+    view->removeFromParent();
+}
+
+void Vantrel::picture_onMouseDown(classic::MouseEvent& event) {
+    event.stopImmediatePropagation();
+    onClose.dispatch(*this);
+    onLeave.dispatch(*this);
+    platform::Links::i().open(chosenApp->url);
+    view->removeFromParent();
+}
+
+}  // namespace zel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host/HttpRequest.h"
+#include "platform/host/PictureLoader.h"
+#include "zel/vantrel/VantrelData.h"
+
+namespace zel {
+
+// Gets a house ad's picture: from application storage when an earlier run left it there, else from
+// the web, and then leaves it there. The server chooses the address, so only a web address is
+// loaded, and a file name that could reach anything but a cached picture is not used.
+class VantrelImageLoader : public virtual platform::Trackable {
+public:
+    VantrelImageLoader();
+
+    // Leads to one of the two events; a refused address or an unreadable file, before it returns.
+    void load(const VantrelImageData& image);
+
+    platform::Event<const platform::BitmapDataPtr&> onComplete;
+    platform::Event<> onError;
+
+private:
+    void loadFromCache();
+    void request_onComplete(std::string_view body);
+    void decoder_onComplete(const platform::BitmapDataPtr& picture);
+    void fail(std::string_view reason);
+
+    platform::HttpRequest request;
+    platform::PictureLoader decoder;
+    std::optional<std::string> cachePath;
+    // Kept until it has proved to be a picture.
+    platform::Bytes download;
+};
+
+}  // namespace zel
