@@ -1,7 +1,6 @@
 #include "zel/displays/DisplayUtil.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/base/Log.h"
 #include "zel/displays/Layer.h"
@@ -15,23 +14,11 @@ using classic::Sprite;
 
 namespace {
 
-int indexInParent(const DisplayObject& object) {
-    if (!object.parent()) throw std::invalid_argument("the object has no parent");
-    return object.parent()->getChildIndex(object);
-}
-
 DisplayObject* switchMouse(DisplayObject* object, bool on) {
     if (auto* interactive = dynamic_cast<InteractiveObject*>(object))
         interactive->mouseEnabled = on;
     if (auto* container = dynamic_cast<Sprite*>(object)) container->mouseChildren = on;
     return object;
-}
-
-DisplayObjectPtr layerFor(const DisplayObject& member) {
-    auto layer = std::make_shared<Layer>(member.width(), member.height());
-    layer->setPosition(member.x(), member.y());
-    layer->setName(member.name());
-    return layer;
 }
 
 void mirror(DisplayObject& object, double platform::Matrix::*entry) {
@@ -57,31 +44,8 @@ std::string describeMouse(const DisplayObject& object) {
 
 }  // namespace
 
-int DisplayUtil::dobjGetMinChildIndex(const Objects& objects) {
-    int lowest = std::numeric_limits<int>::max();
-    for (const ObjectPtr& object : objects) lowest = std::min(lowest, indexInParent(*object));
-    return lowest;
-}
-
-int DisplayUtil::dobjGetMaxChildIndex(const Objects& objects) {
-    int highest = std::numeric_limits<int>::min();
-    for (const ObjectPtr& object : objects) highest = std::max(highest, indexInParent(*object));
-    return highest;
-}
-
-void DisplayUtil::dobjRemoveFromParent(Object* object) {
-    if (object) object->removeFromParent();
-}
-
 void DisplayUtil::dobjRemoveFromParentMultiple(Objects objects) {
     for (const ObjectPtr& object : objects) dobjRemoveFromParent(object.get());
-}
-
-DisplayObjectPtr DisplayUtil::dobjSwitch(Object& from, ObjectPtr to) {
-    const int index = indexInParent(from);
-    from.parent()->addChildAt(to, index);
-    from.removeFromParent();
-    return to;
 }
 
 DisplayObjectPtr DisplayUtil::dobjContainerGetChild(const Sprite& container,
@@ -97,10 +61,6 @@ bool DisplayUtil::dobjContainerSafeRemoveChild(Sprite& container, const Object& 
     if (!dcHasChild(container, object)) return false;
     container.removeChild(object);
     return true;
-}
-
-void DisplayUtil::dcRemoveChildren(Sprite& container, Objects objects) {
-    for (const ObjectPtr& object : objects) container.removeChild(*object);
 }
 
 void DisplayUtil::dcSafeRemoveChildren(Sprite& container, Objects objects) {
@@ -124,11 +84,6 @@ void DisplayUtil::dobjContainerReverseChildren(Sprite& container) {
 void DisplayUtil::dobjContainerMoveChildren(Sprite& from, int start, int end, Sprite& to,
                                             int index) {
     for (int moved = end; moved >= start; --moved) to.addChildAt(from.getChildAt(moved), index);
-}
-
-Sprite& DisplayUtil::dcAddChildren(Sprite& to, Objects objects) {
-    for (const ObjectPtr& object : objects) to.addChild(object);
-    return to;
 }
 
 Sprite& DisplayUtil::dcAddChildrenAdjustingPosition(Sprite& to, Objects objects) {
@@ -180,18 +135,9 @@ DisplayUtil::Objects DisplayUtil::dcFindAllInteractiveObjects(const Sprite& cont
 
 void DisplayUtil::dcImport(Sprite& from, Sprite& to, const std::vector<std::string>& layerNames,
                            bool mouseEnabled, bool ignoreTypeError) {
-    if (&from == &to) throw std::invalid_argument("a container cannot be imported into itself");
-    while (from.numChildren() > 0) {
-        ObjectPtr member = from.removeChildAt(0);
-        if (std::ranges::count(layerNames, member->name()) > 0) member = layerFor(*member);
-        try {
-            to.storeMember(member->name(), member);
-        } catch (const platform::MemberTypeError&) {
-            if (!ignoreTypeError) throw;
-        }
-        to.addChild(member);
-        if (!mouseEnabled) iobjDisableMouse(member.get());
-    }
+    importChildren<Layer>(from, to, layerNames, ignoreTypeError, [mouseEnabled](Object& member) {
+        if (!mouseEnabled) iobjDisableMouse(&member);
+    });
 }
 
 void DisplayUtil::flipHorizontal(Object& object) {

@@ -6,31 +6,22 @@
 #include <vector>
 
 #include "platform/classic/Sprite.h"
+#include "zel/displays/DisplayTreeUtil.h"
 
 namespace zel {
 
 // Stacking, mouse input, group scaling and importing on the classic display list. An object that
 // is not where an operation needs it throws.
-class DisplayUtil {
+class DisplayUtil : public DisplayTreeUtil<classic::DisplayObject, classic::Sprite> {
     using Object = classic::DisplayObject;
-    using ObjectPtr = classic::DisplayObjectPtr;
     using Sprite = classic::Sprite;
     using Rect = platform::Rect;
 
 public:
-    using Objects = std::vector<ObjectPtr>;
-
-    // The largest and the smallest int for an empty list.
-    static int dobjGetMinChildIndex(const Objects& objects);
-    static int dobjGetMaxChildIndex(const Objects& objects);
-    static void dobjRemoveFromParent(Object* object);
     static void dobjRemoveFromParentMultiple(Objects objects);
-    // Puts `to` in the place of `from`.
-    static ObjectPtr dobjSwitch(Object& from, ObjectPtr to);
     static ObjectPtr dobjContainerGetChild(const Sprite& container, std::string_view name);
     static bool dcHasChild(const Sprite& container, const Object& object);
     static bool dobjContainerSafeRemoveChild(Sprite& container, const Object& object);
-    static void dcRemoveChildren(Sprite& container, Objects objects);
     template <class... Children>
     static void dcRemoveChildren2(Sprite& container, const Children&... objects) {
         dcRemoveChildren(container, {objects...});
@@ -41,7 +32,6 @@ public:
     static void dobjContainerReverseChildren(Sprite& container);
     // From `start` to `end`, both included.
     static void dobjContainerMoveChildren(Sprite& from, int start, int end, Sprite& to, int index);
-    static Sprite& dcAddChildren(Sprite& to, Objects objects);
     static Sprite& dcAddChildrenAdjustingPosition(Sprite& to, Objects objects);
     static bool dobjCheckVisibilityRecursive(const Object& object);
 
