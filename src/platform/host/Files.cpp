@@ -59,7 +59,9 @@ fs::file_status statusOf(const std::string& path) {
 namespace Files {
 
 std::string defaultApplicationFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::string installed = prefix / "share" / "flitwen";
+    return isFolder(installed) ? installed : std::string(prefix / "app");
 }
 
 std::string applicationPath(std::string_view relative) {
