@@ -20,7 +20,8 @@ public:
 // Blocking file operations. All but the questions throw FileError when they fail.
 namespace Files {
 
-// Where the application folder lies unless told otherwise: "app" beside the program's own folder.
+// Where the application folder lies unless told otherwise: "app" beside the program's own folder,
+// or "share/flitwen" there once the game is installed.
 std::string defaultApplicationFolder();
 
 // A name or relative path inside one of the device's three folders.
