@@ -4,6 +4,7 @@ namespace platform::Picture {
 namespace {
 
 constexpr std::string_view PNG_START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr size_t PNG_SIGNATURE_BYTES = 8;
 constexpr std::string_view JPEG_START = "\xFF\xD8";
 constexpr std::string_view JPEG_SCAN = "\xFF\xDA";
 constexpr std::string_view JPEG_END = "\xFF\xD9";
@@ -11,7 +12,15 @@ constexpr std::string_view GIF_START = "GIF8";
 
 Header readPng(ByteReader in) {
     in.readBytes(PNG_START.size());
-    return {in.readI32(), in.readI32()};
+    const Header header{in.readI32(), in.readI32()};
+    in.setPosition(PNG_SIGNATURE_BYTES);
+    for (std::string_view chunk; chunk != "IEND";) {
+        const auto length = static_cast<uint32_t>(in.readI32());
+        chunk = asText(in.readBytes(4));
+        in.readBytes(length);
+        in.readI32();  // the checksum
+    }
+    return header;
 }
 
 bool isJpegFrame(uint8_t marker) {
@@ -30,7 +39,6 @@ Header readJpeg(ByteReader in) {
         ByteReader segment(in.readBytes(length - 2));
         if (!isJpegFrame(marker)) continue;
 
-        // A decoder fills the missing rows of a cut file with grey and reports success.
         const std::string_view rest = asText(in.readBytes(in.remaining()));
         if (rest.find(JPEG_END, rest.find(JPEG_SCAN)) == rest.npos) throw EndOfData();
         segment.readU8();  // bits a sample
@@ -46,16 +54,22 @@ Header readGif(ByteReader in) {
         const int low = in.readU8();
         return in.readU8() << 8 | low;
     };
-    const uint8_t flags = in.readBytes(13)[10];
-    if (flags & 0x80) in.readBytes(size_t{6} << (flags & 7));  // the colour table
-    uint8_t block = in.readU8();
-    for (; block == '!'; block = in.readU8()) {
-        in.readU8();  // the kind of extension
+    const auto skipColorTable = [&](uint8_t flags) {
+        if (flags & 0x80) in.readBytes(size_t{6} << (flags & 7));
+    };
+    const auto skipData = [&] {
+        in.readU8();  // the kind of extension, or the image's code size
         while (const uint8_t length = in.readU8()) in.readBytes(length);
-    }
+    };
+    skipColorTable(in.readBytes(13)[10]);
+    uint8_t block = in.readU8();
+    for (; block == '!'; block = in.readU8()) skipData();
     if (block != ',') throw DecodeError("bad GIF header");
     in.readBytes(4);  // the image's position
-    return {readSide(), readSide()};
+    const Header header{readSide(), readSide()};
+    skipColorTable(in.readU8());
+    skipData();
+    return header;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ struct Header {
 };
 
 // The size that a decoder would allocate for, found without decoding. Throws DecodeError unless the
-// file is a PNG, a JPEG or a GIF.
+// file is a whole PNG, JPEG or GIF: the decoders themselves do not notice that a file was cut.
 Header readHeader(ByteView file);
 
 }  // namespace platform::Picture

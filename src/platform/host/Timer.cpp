@@ -1,5 +1,6 @@
 #include "platform/host/Timer.h"
 
+#include "platform/base/RunScoped.h"
 #include "platform/host/Application.h"
 #include "platform/host/Clock.h"
 
@@ -19,7 +20,10 @@ void Timer::start(double delaySeconds, Delegate<void()> callback) {
 }
 
 void Timer::stop() {
-    if (std::exchange(running_, false)) Application::i().onPoll.remove({this, &Timer::poll});
+    running_ = false;
+    if (auto* application = findRunScoped<Application>()) {
+        application->onPoll.remove({this, &Timer::poll});
+    }
 }
 
 void Timer::poll() {

@@ -41,10 +41,11 @@ TEST(Picture, ReadsTheOtherFormatsOfTheWeb) {
 }
 
 TEST(Picture, RefusesCutAndForeignFiles) {
-    const std::pair<Bytes, size_t> cuts[] = {
-        {png(), 20}, {png(), 50}, {JPEG, 30}, {JPEG, JPEG.size() - 3}, {GIF, 15}, {GIF, 0}};
-    for (const auto& [file, size] : cuts) {
-        EXPECT_THROW(Picture::decode(ByteView(file).first(size)), DecodeError) << size;
+    for (const Bytes& file : {png(), JPEG, GIF}) {
+        // A GIF's last byte comes after its picture.
+        for (size_t size = 0; size < file.size() - 1; ++size) {
+            EXPECT_THROW(Picture::decode(ByteView(file).first(size)), DecodeError) << size;
+        }
     }
     EXPECT_THROW(Picture::decode(asBytes("<svg width='1' height='1'/>")), DecodeError);
 }
