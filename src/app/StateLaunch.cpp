@@ -1,0 +1,51 @@
+#include "app/StateLaunch.h"
+
+#include <algorithm>
+
+#include "app/BuiltInArt.h"
+#include "app/G.h"
+#include "zel/displays/DisplayUtil.h"
+
+namespace flitwen {
+namespace {
+
+// The bar runs a little ahead, so that it is seen full before the screen fades.
+constexpr double BAR_LEAD = 1.1;
+
+struct LaunchArt {
+    double viewportWidth;
+    double viewportHeight;
+    std::string_view symbol;
+    double scale = 1;
+};
+
+// The last also serves every viewport that is not listed.
+constexpr LaunchArt LAUNCH_ART[] = {
+    {320, 480, "StateLaunch_320_480"},   {640, 960, "StateLaunch_640_960"},
+    {640, 1136, "StateLaunch_640_1136"}, {960, 1704, "StateLaunch_640_1136", 1.5},
+    {768, 1024, "StateLaunch_768_1024"}, {1536, 2048, "StateLaunch_1536_2048"},
+};
+
+const LaunchArt& artFor(const Viewport& viewport) {
+    return *std::find_if(std::begin(LAUNCH_ART), std::end(LAUNCH_ART) - 1, [&](const auto& art) {
+        return art.viewportWidth == viewport.VIEWPORT_WIDTH &&
+               art.viewportHeight == viewport.VIEWPORT_HEIGHT;
+    });
+}
+
+}  // namespace
+
+StateLaunch::StateLaunch() {
+    const LaunchArt& art = artFor(G::i());
+    setName("launch");
+    setScale(art.scale);
+    zel::DisplayUtil::dcImport(*builtInSymbol(art.symbol), *this);
+    barWidth = bar->width();
+    bar->setWidth(0);
+}
+
+void StateLaunch::setProgress(double ratio) {
+    if (!std::isnan(ratio)) bar->setWidth(barWidth * std::clamp(BAR_LEAD * ratio, 0.0, 1.0));
+}
+
+}  // namespace flitwen

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/gpu/Sprite.h"
+#include "platform/host/Application.h"
+#include "zel/tweens/TweenHandle.h"
+
+namespace gpu {
+class TouchEvent;
+}
+
+namespace flitwen {
+
+class G;
+
+// What every screen and popup shares: one fade at a time, and a frame function and a key listener
+// that are registered at most once however often it is shown.
+class Screen : public gpu::Sprite {
+protected:
+    using TouchHandler = platform::Delegate<void(gpu::TouchEvent&)>;
+
+    static constexpr double FADE_SECONDS = 0.3;
+
+    Screen();
+
+    // Each cancels the fade before it, with whatever that was to do at its end, and returns the
+    // running tween so that the caller can add to its end.
+    zel::ManualEasyTween& fadeIn(double seconds = FADE_SECONDS, double fromAlpha = 0);
+    // The screen is invisible at the end.
+    zel::ManualEasyTween& fadeOut(double seconds = FADE_SECONDS);
+    // Cancels any fade.
+    void hideAtOnce();
+
+    // While on, `update` runs every frame and `onKeyDown` for every key.
+    void setUpdating(bool on);
+    void setListeningToKeys(bool on);
+    virtual void update(double /*ds*/) {}
+    virtual void onKeyDown(platform::KeyEvent& /*event*/) {}
+
+    // Makes a member touchable and calls `handler` when a touch begins on it.
+    static void wireButton(gpu::DisplayObject& button, const TouchHandler& handler);
+    // The same for a touch area, which is also made transparent.
+    static void wireHitArea(gpu::DisplayObject& area, const TouchHandler& handler);
+
+    G& g;
+
+private:
+    zel::ManualEasyTween& startFade(double from, double to, double seconds);
+    void relayKey(platform::KeyEvent& event);
+
+    zel::TweenHandle fade;
+    bool updating = false;
+    bool listeningToKeys = false;
+};
+
+}  // namespace flitwen

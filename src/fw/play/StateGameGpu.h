@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fw/Screen.h"
+
+namespace flitwen {
+
+// STUB: only what the shell calls.
+class StateGameGpu : public Screen {
+public:
+    void showAsBackgroud() {}
+};
+
+}  // namespace flitwen

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fw/Screen.h"
+
+namespace flitwen {
+
+// STUB: only what the shell calls.
+class StatePurchasingGpu : public Screen {
+public:
+};
+
+}  // namespace flitwen
