@@ -108,3 +108,10 @@ PangoContext* fontContext() {
 }
 
 }  // namespace classic
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig loses a few hundred bytes whenever it parses its own configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
