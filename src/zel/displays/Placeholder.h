@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/classic/Sprite.h"
-
 namespace zel {
 
-// An empty classic sprite that remembers the size of what it stands for.
-class Placeholder : public classic::Sprite {
+// An empty container, of either display list, that remembers the size of what it stands for.
+template <class Container>
+class Placeholder : public Container {
 public:
     // In the parent's coordinates; the edges count.
     bool hitTestInitialArea(double hx, double hy) const {
-        return hx >= x() && hx <= x() + initialWidth && hy >= y() && hy <= y() + initialHeight;
+        const double left = this->x();
+        const double top = this->y();
+        return hx >= left && hx <= left + initialWidth && hy >= top && hy <= top + initialHeight;
     }
 
     double initialWidth = 0;
