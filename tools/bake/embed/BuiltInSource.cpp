@@ -25,12 +25,12 @@ struct Edition {
 };
 
 std::vector<Edition> editionsOf(const LayoutFile& source) {
-    if (source.symbolName() != LAUNCH_SCREEN) return {{"", Shape::regular, 1}};
-    return {{"_320_480", Shape::regular, 1},
-            {"_640_960", Shape::regular, 2},
-            {"_640_1136", Shape::tall, 2},
-            {"_768_1024", Shape::wide, 2},
-            {"_1536_2048", Shape::wide, 4}};
+    if (source.symbolName() != LAUNCH_SCREEN) return {{"", Shape::phone, 1}};
+    return {{"_320_480", Shape::phone, 1},
+            {"_640_960", Shape::phone, 2},
+            {"_640_1136", Shape::tallPhone, 2},
+            {"_768_1024", Shape::tablet, 2},
+            {"_1536_2048", Shape::tablet, 4}};
 }
 
 std::string literal(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/AssetProfiles.h"
 #include "platform/base/BitmapData.h"
 #include "platform/classic/TextFormat.h"
 
@@ -12,8 +13,7 @@ namespace bake {
 
 struct FontFace;
 
-// The three shapes of screen: 320 x 480, 320 x 568 and 384 x 512 art pixels.
-enum class Shape { regular, tall, wide };
+using Shape = flitwen::AssetProfiles::Shape;
 
 struct Text {
     std::string content;

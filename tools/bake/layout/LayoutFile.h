@@ -16,9 +16,6 @@ struct LayoutFile {
     const Layout& on(Shape shape) const { return layouts.at(static_cast<size_t>(shape)); }
     std::string symbolName() const { return file.stem().string(); }
 
-    // 640 x 960 and 640 x 1136 screens read one image pack, which holds the pictures of only one.
-    void checkTallSharesPictures() const;
-
     std::filesystem::path file;
     std::vector<Layout> layouts;
 };

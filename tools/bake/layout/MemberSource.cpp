@@ -59,8 +59,8 @@ MemberSource::MemberSource(const SourceValue& member, const std::optional<Source
                            Shape screen)
     : own(member), tables{member}, shape(screen) {
     if (every) tables.push_back(*every);
-    if (shape != Shape::regular) {
-        const auto replacements = find(shape == Shape::tall ? "tall" : "wide");
+    if (shape != Shape::phone) {
+        const auto replacements = find(shape == Shape::tallPhone ? "tall" : "wide");
         if (replacements) tables.insert(tables.begin(), *replacements);
     }
     for (const SourceValue& table : tables) {
@@ -137,8 +137,8 @@ platform::Rect MemberSource::box(std::optional<Point> naturalSize) const {
     if (!anchor) return area;
     const Anchor across = readAnchor(anchor->list(2)[0], "left", "right");
     const Anchor down = readAnchor(anchor->list(2)[1], "top", "bottom");
-    if (shape == Shape::regular) return area;
-    const Point extra = shape == Shape::tall ? TALL_EXTRA : WIDE_EXTRA;
+    if (shape == Shape::phone) return area;
+    const Point extra = shape == Shape::tallPhone ? TALL_EXTRA : WIDE_EXTRA;
     return {area.x + across.move * extra.x, area.y + down.move * extra.y,
             area.width + across.grow * extra.x, area.height + down.grow * extra.y};
 }
