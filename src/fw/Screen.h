@@ -15,9 +15,15 @@ class G;
 // What every screen and popup shares: one fade at a time, and a frame function and a key listener
 // that are registered at most once however often it is shown.
 class Screen : public gpu::Sprite {
-protected:
+public:
     using TouchHandler = platform::Delegate<void(gpu::TouchEvent&)>;
 
+    // Makes a member touchable and calls `handler` when a touch begins on it.
+    static void wireButton(gpu::DisplayObject& button, const TouchHandler& handler);
+    // The same for a touch area, which is also made transparent.
+    static void wireHitArea(gpu::DisplayObject& area, const TouchHandler& handler);
+
+protected:
     static constexpr double FADE_SECONDS = 0.3;
 
     Screen();
@@ -35,11 +41,6 @@ protected:
     void setListeningToKeys(bool on);
     virtual void update(double /*ds*/) {}
     virtual void onKeyDown(platform::KeyEvent& /*event*/) {}
-
-    // Makes a member touchable and calls `handler` when a touch begins on it.
-    static void wireButton(gpu::DisplayObject& button, const TouchHandler& handler);
-    // The same for a touch area, which is also made transparent.
-    static void wireHitArea(gpu::DisplayObject& area, const TouchHandler& handler);
 
     G& g;
 

@@ -12,6 +12,8 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StateMainGpu : public Screen {
 public:
+    bool updateDoubleCoin() { return false; }
+    void updateSoundButtons() {}
     void show() {}
     void handleStart() {}
     gpu::TextFieldPtr tbxName = std::make_shared<gpu::TextField>(1, 1, "");

@@ -11,6 +11,7 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StatePauseGpu : public Screen {
 public:
+    void updateSoundButtons() {}
 };
 
 }  // namespace flitwen
