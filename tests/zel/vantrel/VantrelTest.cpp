@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Random.h"
+#include "platform/classic/Stage.h"
+#include "platform/codec/Picture.h"
+#include "platform/host/Device.h"
+#include "platform/host/Files.h"
+#include "servers/ScriptedServer.h"
+#include "support/StandIns.h"
+#include "zel/vantrel/Vantrel.h"
+
+namespace {
+
+namespace Files = platform::Files;
+using platform::concat;
+using platform::Rect;
+using test::StandIns;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* GENEROUS = R"(<Limit day="9" week="9"/>)";
+constexpr double DAY_SECONDS = 86400;
+
+class VantrelTest : public testing::Test {
+protected:
+    VantrelTest() {
+        server.settings.apply();
+        platform::Random::i().script = [this] { return draw; };
+        servePicture("/a.png");
+    }
+
+    void servePicture(const std::string& path, int width = 20, int height = 10) {
+        const platform::Bytes png = platform::Picture::encodePng({width, height});
+        server.reply(path, std::string(platform::asText(png)));
+    }
+
+    std::string image(std::string_view tail, int w = 1, int h = 1) const {
+        return concat("<Image w='", w, "' h='", h, "' url='", server.url(), tail, "'/>");
+    }
+
+    std::string app(std::string_view id, std::string_view attributes = "weight='1'",
+                    std::string_view limit = GENEROUS,
+                    std::optional<std::string> images = {}) const {
+        return concat("<App id='", id, "' url='https://example.com/", id, "' ", attributes, '>',
+                      limit, "<Images>", images.value_or(image("a.png")), "</Images></App>");
+    }
+
+    void serve(std::string_view apps, std::string_view limit = GENEROUS) {
+        server.reply("/config/ads.txt", concat("<Ads>", limit, "<Apps>", apps, "</Apps></Ads>"));
+    }
+
+    // Another launch, on a screen of 500 by 1000. Tells which app is ready, or why none is.
+    std::string launch(std::optional<std::string> country = "US") {
+        server.takeRequests();
+        heard.clear();
+        ad = std::make_unique<zel::Vantrel>();
+        ad->init(
+            server.url() + "config/ads", [](std::string_view s) { return s == "installed"; },
+            classic::Stage::i(), 400, 800, 500, 1000, true, 0, 1);
+        ad->onCached.add([this] { heard += ad->chosenApp->id; });
+        ad->onCacheFailed.add(
+            [this](zel::Vantrel* from) { heard += from ? "failed" : "no image"; });
+        ad->start(std::move(country));
+        EXPECT_TRUE(platform::HttpRequest::settle());
+        run.step();
+        return std::exchange(heard, {});
+    }
+
+    static std::vector<std::string> storage() {
+        return Files::list(platform::Device::i().storageFolder);
+    }
+
+    test::TestRun run;
+    StandIns standIns;
+    test::ScriptedServer server;
+    // From 0.5 up, nothing saved is reused.
+    double draw = 0.5;
+    std::unique_ptr<zel::Vantrel> ad;
+    std::string heard;
+};
+
+TEST_F(VantrelTest, PicksByWeightAmongAppsThatAreNotInstalled) {
+    const std::pair<std::string, const char*> cases[] = {
+        {app("a") + app("b", "weight='3'"), "b"},
+        {app("a", "weight='3'") + app("b"), "a"},
+        {app("a", "") + app("b", ""), "a"},
+        {app("a", "weight='heavy'") + app("b"), "a"},
+        {app("a", "weight='9' scheme='installed'") + "</Apps><Apps>" + app("b"), "b"},
+        {app("a", "schemeAlternates='x,installed'"), "failed"},
+        {app("a", "schemeAlternates='x, installed'"), "a"},
+        {app("a", "", ""), "failed"},
+        {app("a", "", GENEROUS, image("a.png", 0, 5)), "no image"},
+        {app("a", "", GENEROUS, image("missing.png")), "failed"},
+        {"<unclosed>", ""},
+    };
+    for (const auto& [apps, outcome] : cases) {
+        serve(apps);
+        EXPECT_EQ(launch(), outcome) << apps;
+    }
+    EXPECT_EQ(ad->disk.savedData().value().childrenNamed("Apps").size(), 1);
+
+    serve(app("a"), "");
+    EXPECT_EQ(launch(), "");
+}
+
+TEST_F(VantrelTest, PicksTheFirstPictureThatIsNearestInArea) {
+    serve(
+        app("a", "", GENEROUS,
+            image("half.png", 400, 400) + image("a.png", 800, 800) + image("same.png", 800, 800)));
+    EXPECT_EQ(launch(), "a");
+}
+
+TEST_F(VantrelTest, KeepsToTheLimitsOfEachAppAndOfAllTogether) {
+    const char* once = "<Limit day='1' week='2.9'/>";
+    serve(app("a", "", once) + app("b", "", once) + app("c"), "<Limit day='2' week='5'/>");
+    const std::vector<std::string> days[] = {{"a", "b"}, {"a", "b"}, {"c"}, {},
+                                             {},         {},         {},    {"a", "b"}};
+    for (const auto& expected : days) {
+        std::vector<std::string> shown;
+        for (int launches = 0; launches < 3; ++launches) {
+            const std::string ready = launch();
+            if (!ad->isReady()) continue;
+            shown.push_back(ready);
+            ad->show();
+            EXPECT_FALSE(ad->isReady());
+        }
+        EXPECT_EQ(shown, expected) << "day " << &expected - days;
+        run.step(1, DAY_SECONDS);
+    }
+}
+
+TEST_F(VantrelTest, LaterLaunchesReuseThePictureTheDocumentAndTheFirstCountry) {
+    serve(app("a"));
+    launch("KR");
+    EXPECT_THAT(storage(), ElementsAre("a.png", "vantrel.sav"));
+
+    EXPECT_EQ(launch("DE"), "a");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/config/ads_de.txt", "/config/ads.txt"));
+
+    draw = 0.49;
+    EXPECT_EQ(launch("DE"), "a");
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    int draws = 0;
+    platform::Random::i().script = [&draws] { return draws++ == 0 ? 0.49 : 0.5; };
+    launch(std::nullopt);
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/config/ads_kr.txt", "/config/ads.txt"));
+}
+
+TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
+    Files::write(Files::storagePath("flitwen.sav"), platform::asBytes("progress"));
+    for (const std::string tail : {"", "...", "flitwen.sav", "flitwen.savtmp", "flitwen_sound.sav",
+                                   "VANTREL.SAV.bad", "a.png?..\\up"}) {
+        servePicture("/" + tail.substr(0, tail.find('?')));
+        serve(app("a", "", GENEROUS, image(tail)));
+        EXPECT_EQ(launch(), "a") << tail;
+    }
+
+    server.reply("/page.png", "<html>");
+    serve(app("a", "", GENEROUS, image("page.png")));
+    EXPECT_EQ(launch(), "failed");
+
+    const std::string local = Files::applicationPath("standins/standin_banner.png");
+    for (const std::string& url : {local, "file://" + local}) {
+        serve(app("a", "", GENEROUS, "<Image w='1' h='1' url='" + url + "'/>"));
+        EXPECT_EQ(launch(), "failed") << url;
+    }
+    EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav"));
+    EXPECT_EQ(Files::readText(Files::storagePath("flitwen.sav")), "progress");
+}
+
+TEST_F(VantrelTest, FitsThePictureIntoTheBoxWithTheButtonOnItsCorner) {
+    servePicture("/tall.png", 10, 40);
+    const struct {
+        const char* tail;
+        Rect picture, border, button;
+    } cases[] = {
+        {"a.png", {50, 400, 400, 200}, {49, 399, 402, 202}, {432, 386, 32, 32}},
+        {"tall.png", {150, 100, 200, 800}, {149, 99, 202, 802}, {332, 86, 32, 32}},
+    };
+    for (const auto& given : cases) {
+        serve(app("a", "", GENEROUS, image(given.tail)));
+        launch();
+        classic::Sprite& shown = ad->show();
+        EXPECT_EQ(StandIns::boundsOf("picture"), given.picture);
+        EXPECT_EQ(StandIns::boundsOf("border"), given.border);
+        EXPECT_EQ(StandIns::boundsOf("closeButton"), given.button);
+        shown.removeFromParent();
+    }
+}
+
+TEST_F(VantrelTest, ATouchClosesItOrLeavesForTheAppOrPassesBesideIt) {
+    const struct {
+        platform::Point at;
+        const char* signals;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {{418, 432}, "clicked closed ", {}},
+        {{478, 372}, "clicked closed ", {}},
+        {{414, 432}, "closed left ", {"https://example.com/a"}},
+        {{250, 390}, "", {}},
+    };
+    serve(app("a"));
+    for (const auto& given : cases) {
+        launch();
+        ad->onCloseClicked.add([this] { heard += "clicked "; });
+        ad->onClose.add([this] { heard += "closed "; });
+        ad->onLeave.add([this] { heard += "left "; });
+        ad->show();
+
+        const bool taken = StandIns::tapAt(given.at);
+        EXPECT_EQ(heard, given.signals);
+        EXPECT_EQ(taken, !heard.empty());
+        EXPECT_EQ(StandIns::has("houseAd"), !taken);
+        EXPECT_EQ(standIns.takeEvents(), given.opened);
+    }
+}
+
+}  // namespace
