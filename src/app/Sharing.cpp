@@ -89,14 +89,14 @@ void Sharing::saveCapture() {
     }
 }
 
-std::string Sharing::getShareMessage(std::string_view type, std::string_view token) {
+std::string Sharing::getShareMessage(std::string_view type, std::string_view scoreText) {
     shareType = type;
     if (type == TYPE_SINA_WEIBO) {
         const std::string_view pattern = MESSAGES_CHINESE[zel::MathUtil::randomInt(0, 1)];
-        return zel::StringUtil::simplace(pattern, HASHTAG_CHINESE, token);
+        return zel::StringUtil::simplace(pattern, HASHTAG_CHINESE, scoreText);
     }
     const std::string_view pattern = g.language == "ja" ? MESSAGE_JAPANESE : MESSAGE_ENGLISH;
-    return zel::StringUtil::simplace(pattern, token, URL());
+    return zel::StringUtil::simplace(pattern, scoreText, URL());
 }
 
 void Sharing::logOutcome(std::string_view eventName) {

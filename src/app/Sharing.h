@@ -33,8 +33,7 @@ public:
 
     // Draws the GPU scene, as it shows now, into `bd`.
     void capture();
-    // `token` is the score in decimal.
-    std::string getShareMessage(std::string_view type, std::string_view token);
+    std::string getShareMessage(std::string_view type, std::string_view scoreText);
 
     // The type of the last message.
     std::optional<std::string> shareType;

@@ -28,7 +28,8 @@ const classic::DisplayObject* find(const classic::DisplayObject& object, std::st
 StandIns::StandIns() {
     const fs::path folder = platform::Files::applicationPath("standins");
     fs::create_directories(folder);
-    for (const fs::path file : fs::recursive_directory_iterator(sourcePath("assets/art"))) {
+    for (const auto& entry : fs::recursive_directory_iterator(sourcePath("assets/art"))) {
+        const fs::path& file = entry.path();
         if (file.filename().string().starts_with("standin_")) fs::copy(file, folder);
     }
 
