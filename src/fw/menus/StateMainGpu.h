@@ -12,6 +12,7 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StateMainGpu : public Screen {
 public:
+    void cancelLocalPush() {}
     bool updateDoubleCoin() { return false; }
     void updateSoundButtons() {}
     void show() {}

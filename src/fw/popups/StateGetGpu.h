@@ -11,6 +11,8 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StateGetGpu : public Screen {
 public:
+    void setValue(std::string_view) {}
+    void show() {}
 };
 
 }  // namespace flitwen

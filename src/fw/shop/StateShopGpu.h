@@ -11,6 +11,9 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StateShopGpu : public Screen {
 public:
+    void videoMediation_onClose() {}
+    void earnFreeCoins() {}
+    void updateFreeCoinStoreItems(bool) {}
     void handleBuyFreeCoins() {}
 };
 

@@ -98,7 +98,8 @@ TEST_F(MediationMasterTest, SavedKindsStartAtOnceAndDisabledOnesNotAtAll) {
 TEST_F(MediationMasterTest, EachKindDrawsForItselfAndTheLinkLocatesByItself) {
     saveEverything();
     int draws = 0;
-    platform::Random::i().script = [&draws] { return draws++ % 2 ? 0.75 : 0; };
+    // A kind that is reused draws a second time, to pick its adapter.
+    platform::Random::i().script = [&draws] { return draws++ % 3 == 2 ? 0.75 : 0; };
     master.start();
     EXPECT_TRUE(master.videoMediation && !master.bannerMediation && master.fullMediation);
 

@@ -112,7 +112,7 @@ TEST_F(VantrelTest, PicksTheFirstPictureThatIsNearestInArea) {
 
 TEST_F(VantrelTest, KeepsToTheLimitsOfEachAppAndOfAllTogether) {
     const char* once = "<Limit day='1' week='2.9'/>";
-    serve(app("a", "", once) + app("b", "", once) + app("c"), "<Limit day='2' week='5'/>");
+    serve(app("a", "", once) + app("b", "", once) + app("c", ""), "<Limit day='2' week='5'/>");
     const std::vector<std::string> days[] = {{"a", "b"}, {"a", "b"}, {"c"}, {},
                                              {},         {},         {},    {"a", "b"}};
     for (const auto& expected : days) {
