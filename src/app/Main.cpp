@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/Disk.h"
 #include "app/G.h"
 #include "app/Main_Gpu.h"
 #include "app/StateLaunch.h"
@@ -10,12 +11,17 @@
 #include "platform/host/Links.h"
 #include "zel/SystemInfo.h"
 #include "zel/math/MathUtil.h"
+#include "zel/tweens/ManualEasyTweenJugglingPool.h"
+#include "zel/vantrel/Vantrel.h"
 
 namespace flitwen {
 namespace {
 
 // The developer tools are laid out for this width.
 constexpr double TOOLS_DESIGN_WIDTH = 320;
+
+constexpr double HOUSE_AD_FIRST_ALPHA = 0.3;
+constexpr double HOUSE_AD_FADE_SECONDS = 0.3;
 
 }  // namespace
 
@@ -27,6 +33,15 @@ void Main::checkAskVersionUpdate() {
     if (!g.needToUpdate) return;
     g.needToUpdate = false;
     g.stateAskVersionUpdateGpu->show();
+}
+
+bool Main::showHouseAd() {
+    if (!g.houseAd || !g.houseAd->isReady() || g.disk->numLaunches() <= 1) return false;
+    g.metPool->pop()
+        .init(g.houseAd->show(), "alpha", zel::TF::RIO, HOUSE_AD_FIRST_ALPHA, 1,
+              HOUSE_AD_FADE_SECONDS)
+        .start();
+    return true;
 }
 
 void Main::handleRate() {

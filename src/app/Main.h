@@ -17,6 +17,8 @@ public:
 
     // Shows the update dialog, once, when the version check has found a newer version.
     void checkAskVersionUpdate();
+    // Fades a house ad in, if one is ready and this is not the first launch; false otherwise.
+    bool showHouseAd();
     // Opens the game's store page if the device can.
     void handleRate();
 

@@ -1,15 +1,22 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
+#include <string_view>
+
+#include "platform/host/HttpRequest.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class VersionChecker {
+// Asks the configuration server for the newest released version, and sets `G::needToUpdate` when
+// that is newer than this build. A failure is only logged.
+class VersionChecker : public virtual platform::Trackable {
 public:
-    void startCheck() {}
+    void startCheck();
+
+private:
+    void loaderOnComplete(std::string_view body);
+    void loaderOnError(std::string_view reason);
+
+    platform::HttpRequest loader;
 };
 
 }  // namespace flitwen

@@ -16,6 +16,7 @@ public:
     bool updateDoubleCoin() { return false; }
     void updateSoundButtons() {}
     void show() {}
+    void handleLocalPush() {}
     void handleStart() {}
     gpu::TextFieldPtr tbxName = std::make_shared<gpu::TextField>(1, 1, "");
 };

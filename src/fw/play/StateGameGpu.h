@@ -12,6 +12,10 @@ namespace flitwen {
 class StateGameGpu : public Screen {
 public:
     void showAsBackgroud() {}
+    void restart() {}
+    void addEvents() {}
+    void hideObstacles() {}
+    gpu::DisplayObjectPtr btnPause;
 };
 
 }  // namespace flitwen

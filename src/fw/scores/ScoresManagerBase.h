@@ -1,15 +1,23 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
+
+#include "platform/base/Trackable.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class ScoresManagerBase {
+// What the game-over screen asks of the leaderboard. This base does nothing, so the screens run
+// without the online part.
+class ScoresManagerBase : public virtual platform::Trackable {
 public:
-    virtual ~ScoresManagerBase() = default;
+    // Once a game, at its end.
+    virtual void updateScore(int /*score*/, bool /*isNewHighScore*/) {}
+    virtual void refresh() {}
+    // The list was dragged past its first row, or past its last.
+    virtual void loadMoreFront() {}
+    virtual void loadMoreEnd() {}
+
+    std::string playerID;
 };
 
 }  // namespace flitwen

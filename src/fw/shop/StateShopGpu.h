@@ -15,6 +15,8 @@ public:
     void earnFreeCoins() {}
     void updateFreeCoinStoreItems(bool) {}
     void handleBuyFreeCoins() {}
+    void show() {}
+    bool backToGameOver = false;
 };
 
 }  // namespace flitwen

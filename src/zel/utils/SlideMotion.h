@@ -25,6 +25,8 @@ public:
     int getHeadIndex() const;
     // Within the limits. Without a time the layer moves at once, and a running glide goes on.
     void setPosition(double value, double animateTime = 0);
+    // Leaves the layer where it is.
+    void stopGlide() { glide.stop(); }
 
     std::string name;
     // The item pitch; must be positive.

@@ -1,0 +1,129 @@
+#include "app/Leaderboard.h"
+
+#include "platform/base/Bytes.h"
+#include "platform/base/Log.h"
+#include "platform/codec/PercentEncoding.h"
+#include "platform/codec/Sha1.h"
+#include "platform/codec/Xml.h"
+#include "zel/utils/Misc.h"
+
+namespace flitwen {
+
+namespace {
+
+using platform::concat;
+using platform::Xml;
+
+constexpr int SCOPE = 1;
+
+std::optional<Xml> parseReply(std::string_view body) {
+    try {
+        return Xml::parse(body);
+    } catch (const platform::DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+LeaderboardScore readScore(const Xml& row) {
+    LeaderboardScore score;
+    score.rank = row.integer("rank");
+    score.nickname = row.attribute("nickname");
+    if (row.hasAttribute("guid")) score.guid = row.attribute("guid");
+    score.points = row.integer("points");
+    return score;
+}
+
+}  // namespace
+
+Leaderboard::Leaderboard(std::string playerGuid, std::string serverAddress, std::string signingKey)
+    : guid(std::move(playerGuid)), addr(std::move(serverAddress)), secret(std::move(signingKey)) {}
+
+// The player always comes first and the key last; the order between them is not the query's.
+template <class... Fields>
+std::string Leaderboard::sign(const Fields&... fields) const {
+    return platform::sha1Hex(concat(guid, concat('|', fields)..., '|', secret));
+}
+
+void Leaderboard::updateUser(std::string_view nickname, std::string_view tag) {
+    const std::string escapedName = platform::percentEscape(nickname);
+    const std::string escapedTag = platform::percentEscape(tag);
+    send(concat("updateUser?guid=", guid, "&nickname=", escapedName, "&tag=", escapedTag),
+         sign(escapedName, escapedTag), &Leaderboard::urlLoaderUpdateUser_onComplete);
+}
+
+void Leaderboard::reportScore(std::string_view lid, int points) {
+    send(concat("reportScore?lid=", lid, "&guid=", guid, "&points=", points), sign(lid, points),
+         &Leaderboard::urlLoaderReportScore_onComplete);
+}
+
+void Leaderboard::getPlayerScore(std::string_view lid) {
+    send(concat("getPlayerScore?lid=", lid, "&scope=", SCOPE, "&guid=", guid), sign(lid, SCOPE),
+         &Leaderboard::urlLoaderGetPlayerScore_onComplete);
+}
+
+void Leaderboard::getScores(std::string_view lid, int rangeStart, int rangeLength) {
+    send(concat("getScores?guid=", guid, "&lid=", lid, "&scope=", SCOPE, "&rangeStart=", rangeStart,
+                "&rangeLength=", rangeLength),
+         sign(lid, rangeLength, rangeStart, SCOPE), &Leaderboard::urlLoaderGetScores_onComplete);
+}
+
+void Leaderboard::send(const std::string& request, const std::string& signature,
+                       ReplyHandler onReply) {
+    urlLoaders.remove_if([](const platform::HttpRequest& loader) { return !loader.loading(); });
+    platform::HttpRequest& loader = urlLoaders.emplace_back();
+    loader.onComplete.add({this, onReply});
+    loader.onError.add({this, &Leaderboard::fail});
+    loader.load(concat(addr, request, "&sig=", signature));
+}
+
+void Leaderboard::urlLoaderUpdateUser_onComplete(std::string_view body) {
+    const std::optional<Xml> reply = parseReply(body);
+    if (!reply || reply->integer("error") != 0) return;
+    platform::log("[Leaderboard::urlLoaderUpdateUser_onComplete] new=",
+                  zel::Misc::parseBoolean(reply->attribute("new")));
+}
+
+void Leaderboard::urlLoaderReportScore_onComplete(std::string_view body) {
+    const std::optional<Xml> reply = parseReply(body);
+    if (!reply || reply->integer("error") != 0) return;
+    platform::log("[Leaderboard::urlLoaderReportScore_onComplete] reported");
+}
+
+void Leaderboard::urlLoaderGetPlayerScore_onComplete(std::string_view body) {
+    const std::optional<Xml> reply = parseReply(body);
+    if (!reply) return fail("the reply to getPlayerScore is not XML");
+    LeaderboardGetPlayerScoreResponse& response = getPlayerScoreResponse;
+    response.error = reply->integer("error");
+    if (response.error != 0) return fail(concat("getPlayerScore error=", response.error));
+
+    response.rank = reply->integer("rank");
+    response.score = reply->integer("score");
+    onGetPlayerScoreComplete.dispatch(response);
+}
+
+void Leaderboard::urlLoaderGetScores_onComplete(std::string_view body) {
+    const std::optional<Xml> reply = parseReply(body);
+    if (!reply) return fail("the reply to getScores is not XML");
+    LeaderboardGetScoresResponse& response = getScoresResponse;
+    response.error = reply->integer("error");
+    if (response.error != 0) return fail(concat("getScores error=", response.error));
+
+    response.lid = reply->attribute("lid");
+    response.scope = reply->integer("scope");
+    response.rangeStart = reply->integer("rangeStart");
+    response.rangeLength = reply->integer("rangeLength");
+    response.scores.clear();
+    for (const Xml* rows : reply->childrenNamed("Scores")) {
+        for (const Xml* row : rows->childrenNamed("Score")) {
+            response.scores.push_back(readScore(*row));
+        }
+    }
+    onGetScoresComplete.dispatch(response);
+}
+
+void Leaderboard::fail(std::string_view reason) {
+    platform::log("[Leaderboard::fail] ", reason);
+    onError.dispatch(*this);
+}
+
+}  // namespace flitwen

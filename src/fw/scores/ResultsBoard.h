@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/Property.h"
+#include "zel/gpu/display/GpuNumericTile.h"
+#include "zel/tweens/ManualEasyTweenBidi.h"
+#include "zel/tweens/TweenHandle.h"
+
+namespace flitwen {
+
+class G;
+class GameOverLayout;
+
+struct GameResult {
+    int score = 0;
+    // The best score after the game, and before it.
+    int best = 0;
+    int oldBest = 0;
+    // The game's coins before doubling, and as they were credited.
+    int coin1 = 0;
+    int coin2 = 0;
+};
+
+// The four numbers of the game-over screen, their count-up, and the marks that pop up on the way
+// for a new best and a double coin.
+class ResultsBoard : public platform::PropertyOwner {
+public:
+    using Tile = std::shared_ptr<zel::GpuNumericTile>;
+
+    explicit ResultsBoard(GameOverLayout& screen);
+
+    // Puts the marks away; the numbers change only with the count-up.
+    void reset(const GameResult& newResult);
+    // Runs by itself, also while the screen is hidden; the pops wait for `update`.
+    void startCountUp();
+    void updateTotalCoin();
+    void update(double ds);
+
+    // "number", the value that the count-up has reached.
+    platform::Property property(std::string_view name) override;
+
+    GameResult result;
+    Tile numericScore;
+    Tile numericBestScore;
+    Tile numericCoin;
+    Tile numericTotalCoin;
+
+private:
+    Tile addTile(std::string_view name);
+    void buildPops();
+
+    int number() const { return lastNumber.value_or(0); }
+    void setNumber(int value);
+    void countUp_onOver();
+    void showDoubledCoins();
+
+    void drawScore(zel::GpuNumericTile& tile, const gpu::DisplayObject& box, int value);
+    void drawCoins(int coins);
+    void drawTotal(int coins);
+    void centre(zel::GpuNumericTile& tile, const gpu::DisplayObject& box, int vAlignPerChar);
+
+    G& g;
+    GameOverLayout& layout;
+    zel::ManualEasyTweenBidi mtNewHighScore;
+    zel::ManualEasyTweenBidi mtDoubleCoin;
+    zel::TweenHandle countUp;
+    // What the count-up drew last.
+    std::optional<int> lastNumber;
+    std::optional<int> lastScore;
+    int lastBest = 0;
+};
+
+}  // namespace flitwen
