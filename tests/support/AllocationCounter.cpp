@@ -19,12 +19,16 @@ thread_local uint64_t allocations = 0;
 
 #ifdef ADDRESS_SANITIZER
 
+const bool test::AllocationCounter::COUNTS_MALLOC = true;
+
 // The sanitizer calls this for every allocation; replacing operator new would blunt its checks.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
     ++allocations;
 }
 
 #else
+
+const bool test::AllocationCounter::COUNTS_MALLOC = false;
 
 // The array and non-throwing forms of the standard library lead to these.
 void* operator new(size_t size) {

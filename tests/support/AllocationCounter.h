@@ -8,6 +8,9 @@ namespace test {
 // address sanitizer, which keeps its own operator new, calls of malloc count as well.
 class AllocationCounter {
 public:
+    // Where it does, drawing cannot be measured: the graphics driver calls malloc every frame.
+    static const bool COUNTS_MALLOC;
+
     AllocationCounter();
 
     uint64_t count() const;

@@ -35,12 +35,14 @@ TestDevice::TestDevice(App& appToRun, const DeviceOptions& options)
 }
 
 void TestDevice::step(int frames, double seconds) {
-    for (int frame = 0; frame < frames; ++frame) {
-        platform::Clock::i().advance(seconds);
-        host.update(seconds);
-        noteExitRequest();
-    }
-    if (frames > 0 && drawsFrames) host.draw();
+    for (int frame = 0; frame < frames; ++frame) stepUndrawn(seconds);
+    if (frames > 0) host.draw();
+}
+
+void TestDevice::stepUndrawn(double seconds) {
+    platform::Clock::i().advance(seconds);
+    host.update(seconds);
+    noteExitRequest();
 }
 
 bool TestDevice::settle() {

@@ -31,8 +31,10 @@ public:
     // Launches the app, which must outlive the device.
     TestDevice(App& appToRun, const DeviceOptions& options);
 
-    // Draws only the last frame, and none while `drawsFrames` is off.
+    // Draws only the last frame.
     void step(int frames = 1, double seconds = FRAME_SECONDS);
+    // One frame without its picture, which is most of a frame's cost: for loops that watch each.
+    void stepUndrawn(double seconds = FRAME_SECONDS);
     // Delivers the replies to the requests in flight, and to those that they lead to. False when
     // some were still unanswered after five real seconds.
     bool settle();
@@ -68,8 +70,6 @@ public:
     platform::Value state();
     // What left the app since the last call, oldest first.
     std::vector<Event> events();
-
-    bool drawsFrames = true;
 
 private:
     void record(const Event& event);

@@ -98,3 +98,10 @@ void Window::showError(const std::string& message) {
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, all that its globals held looks leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

@@ -33,6 +33,8 @@ public:
     void tryToBeatNumSkipFrames(int value);
 
     std::string getDebugNames() const;
+    // Updaters and functions together.
+    int numEntries() const { return updaters.size() + functions.size(); }
 
     // Lets the frames of a classic display object drive the juggler, timed by `autoClock`.
     Juggler& registerAutoUpdate(classic::DisplayObject& dobj, bool onlyWhenAddedToStage = false,

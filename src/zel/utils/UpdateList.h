@@ -24,6 +24,8 @@ public:
     // Also drops the entries whose owner is gone.
     void applyRemovals();
 
+    int size() const { return entries.length; }
+
     // The heading with the number of entries, then a line for each name.
     std::string describe(std::string_view heading) const;
 

@@ -173,6 +173,7 @@ TEST(DeviceTextTest, IsAsSharpUnderAScaleAsAtItsOwnSize) {
 }
 
 TEST(FrameTest, AFrameOfImagesTextsAndAStillOverlayAllocatesNothing) {
+    if (test::AllocationCounter::COUNTS_MALLOC) GTEST_SKIP() << "the driver's mallocs would count";
     TestHost device({64, 64});
     BitmapFontRegistry::i().add(test::tinyFont());
     const SpritePtr world = device.stage().emplaceChild<Sprite>();
