@@ -1,7 +1,5 @@
 #include "platform/gpu/TextField.h"
 
-#include <algorithm>
-
 #include "platform/base/Text.h"
 #include "platform/gpu/BitmapFontRegistry.h"
 #include "platform/gpu/BitmapText.h"
@@ -20,9 +18,7 @@ constexpr double STAND_IN_SIZE_PER_LINE = 0.75;
 constexpr double DEFAULT_FONT_SIZE = 12;
 
 std::unique_ptr<TextLayout> arrange(const std::string& text, TextStyle style, const Rect& box) {
-    std::u16string units = platform::toUtf16(text);
-    if (!style.multiline) std::erase_if(units, [](char16_t u) { return u == '\n' || u == '\r'; });
-
+    const std::u16string units = platform::toUtf16(text);
     BitmapFontPtr font = BitmapFontRegistry::i().find(style.fontName);
     if (font && BitmapText::canShow(*font, units)) {
         return std::make_unique<BitmapText>(std::move(font), units, style, box);
@@ -30,7 +26,7 @@ std::unique_ptr<TextLayout> arrange(const std::string& text, TextStyle style, co
     if (style.fontSize <= 0) {
         style.fontSize = font ? font->lineHeight * STAND_IN_SIZE_PER_LINE : DEFAULT_FONT_SIZE;
     }
-    return std::make_unique<DeviceText>(platform::toUtf8(units), style, box);
+    return std::make_unique<DeviceText>(text, style, box);
 }
 
 void paintBorder(Painter& painter, const PaintState& state, const Rect& box, uint32_t rgb) {

@@ -34,6 +34,7 @@ public:
     bool underline() const { return style.underline; }
     bool kerning() const { return style.kerning; }
     bool wordWrap() const { return style.wordWrap; }
+    // Only kept: it is about typing, and a line break in the text always starts a new line.
     bool multiline() const { return style.multiline; }
     double letterSpacing() const { return style.letterSpacing; }
     HAlign hAlign() const { return style.hAlign; }
