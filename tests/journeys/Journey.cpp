@@ -1,7 +1,13 @@
 #include "Journey.h"
 
+#include <filesystem>
+
+#include "platform/base/RunScoped.h"
 #include "platform/codec/Json.h"
+#include "platform/host/Device.h"
+#include "platform/host/Settings.h"
 #include "servers/ScriptedServer.h"
+#include "support/Paths.h"
 
 namespace test {
 namespace {
@@ -15,6 +21,32 @@ void failOnError(const platform::Journal::Entry& entry) {
 Journey::Journey() : offline(DEAD_SERVER_URL) {
     options.dataFolder = folder.path();
     options.settingsFile = offline.file();
+}
+
+void Journey::presetSave(const std::function<void(flitwen::Disk&)>& edit) {
+    if (device) device->close();
+    device.reset();
+    platform::Device::i().storageFolder = folder / "storage";
+    platform::Settings::i().loadFile(sourcePath("assets/settings.toml"));
+    flitwen::Disk disk;
+    disk.load();
+    edit(disk);
+    disk.save();
+    platform::endRun();
+}
+
+platform::Value Journey::saveOnDisk() {
+    flitwen::Disk disk;
+    disk.load();
+    return disk.dict;
+}
+
+std::string Journey::useOwnAppFolder() {
+    options.applicationFolder = folder / "app";
+    std::filesystem::remove_all(options.applicationFolder);
+    std::filesystem::copy(buildPath("app"), options.applicationFolder,
+                          std::filesystem::copy_options::recursive);
+    return options.applicationFolder;
 }
 
 void Journey::launch() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "app/Disk.h"
 #include "drive/Flitwen.h"
 #include "drive/TestDevice.h"
 #include "servers/ServerSettings.h"
@@ -17,6 +19,13 @@ namespace test {
 class Journey : public testing::Test {
 protected:
     Journey();
+
+    // Changes the save file for the next launch. A game that is running is closed first.
+    void presetSave(const std::function<void(flitwen::Disk&)>& edit);
+    // What the running game's save file holds now, by stored key; `state` has what is in memory.
+    platform::Value saveOnDisk();
+    // Gives the next launch a copy of the application folder to spoil, and returns its path.
+    std::string useOwnAppFolder();
 
     // Starts the game. One that is running is closed first, and its data folder is kept.
     void launch();
