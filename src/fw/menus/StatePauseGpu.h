@@ -1,17 +1,49 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "fw/Screen.h"
+#include "fw/menus/SoundToggles.h"
+#include "zel/gpu/display/GpuNumericTile.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
+// The overlay of a paused game: resume after a countdown, leave for the menu, or switch the sound.
 class StatePauseGpu : public Screen {
 public:
-    void updateSoundButtons() {}
+    StatePauseGpu();
+
+    void show();
+    void hide();
+    void updateSoundButtons() { soundToggles.update(); }
+
+    // Seconds until play goes on; the digit shows them rounded up.
+    double count() const { return count_; }
+    void setCount(double value);
+
+    // Adds "count".
+    platform::Property property(std::string_view propertyName) override;
+
+private:
+    void waitForPlayer();
+    void startCountdown();
+    void finishCountdown();
+    void drawCount(int digit);
+
+    void btnResume_onBegan(gpu::TouchEvent& event);
+    void btnMenu_onBegan(gpu::TouchEvent& event);
+    void onKeyDown(platform::KeyEvent& event) override;
+    void onDeactivate();
+
+    platform::Member<gpu::Image> btnResume{*this, "btnResume"};
+    platform::Member<gpu::Image> btnMenuHitArea{*this, "btnMenuHitArea"};
+    SoundToggles soundToggles{*this};
+    std::shared_ptr<zel::GpuNumericTile> numericCount;
+
+    // The fade of the Resume button, and the countdown.
+    zel::TweenHandle metResume1;
+    zel::TweenHandle metResume2;
+    double count_ = 0;
 };
 
 }  // namespace flitwen

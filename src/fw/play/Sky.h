@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "fw/play/PlayLayout.h"
+#include "zel/gpu/display/GpuGameImage.h"
+#include "zel/gpu/display/GpuGameSprite.h"
+#include "zel/gpu/display/GpuMultipleImage.h"
+
+namespace flitwen {
+
+class NestInfoGpu;
+
+// The scenery: the ground with its nest, and above it three sheets of clouds, each a viewport
+// high, that take turns without end.
+class Sky {
+public:
+    explicit Sky(const PlayLayout& playLayout);
+
+    void setNest(const NestInfoGpu& info);
+    // Back down to the ground.
+    void initPositions();
+    // Scatters the clouds of every sheet anew.
+    void reshuffleAll();
+    // Scrolls half as far as the world, which only ever moves down.
+    void follow(double worldY);
+
+private:
+    using Sheet = zel::GpuMultipleImage;
+
+    std::shared_ptr<Sheet> createClouds() const;
+    void scatter(Sheet& sheet, const PlayLayout::Samples& samples, int count) const;
+    void reshuffle(Sheet& sheet) const;
+    platform::Point randomPlace(const gpu::Image& sample) const;
+    void stackOn(Sheet& sheet, const gpu::DisplayObject& below) const;
+    void updateCloudVisibility();
+    double screenY(const gpu::DisplayObject& sheet) const { return layerClouds.y() + sheet.y(); }
+
+    const G& g;
+    const PlayLayout& layout;
+    gpu::Sprite& layerClouds;
+    const std::shared_ptr<zel::GpuGameSprite> clouds0;
+    std::shared_ptr<zel::GpuGameImage> nest;
+    const std::shared_ptr<Sheet> clouds1 = createClouds();
+    const std::shared_ptr<Sheet> clouds2 = createClouds();
+    const std::shared_ptr<Sheet> clouds3 = createClouds();
+    const std::array<Sheet*, 3> sheets{clouds1.get(), clouds2.get(), clouds3.get()};
+};
+
+}  // namespace flitwen
