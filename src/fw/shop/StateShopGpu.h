@@ -11,6 +11,7 @@ namespace flitwen {
 // STUB: only what the shell calls.
 class StateShopGpu : public Screen {
 public:
+    int countPurchasable() { return 0; }
     void videoMediation_onClose() {}
     void earnFreeCoins() {}
     void updateFreeCoinStoreItems(bool) {}
