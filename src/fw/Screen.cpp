@@ -3,19 +3,17 @@
 #include "app/G.h"
 #include "zel/gpu/GpuJuggler.h"
 #include "zel/gpu/TouchPhaseSignal.h"
-#include "zel/tweens/ManualEasyTweenJugglingPool.h"
 
 namespace flitwen {
 
 Screen::Screen() : g(G::i()) {}
 
 zel::ManualEasyTween& Screen::fadeIn(double seconds, double fromAlpha) {
-    setVisible(true);
-    return startFade(fromAlpha, 1, seconds);
+    return fade.in(seconds, fromAlpha);
 }
 
 zel::ManualEasyTween& Screen::fadeOut(double seconds) {
-    return startFade(1, 0, seconds).onOver_addDobjVisibleFalse();
+    return fade.out(seconds);
 }
 
 void Screen::hideAtOnce() {
@@ -49,14 +47,6 @@ void Screen::wireButton(gpu::DisplayObject& button, const TouchHandler& handler)
 void Screen::wireHitArea(gpu::DisplayObject& area, const TouchHandler& handler) {
     area.setAlpha(0);
     wireButton(area, handler);
-}
-
-zel::ManualEasyTween& Screen::startFade(double from, double to, double seconds) {
-    fade.stop();
-    zel::ManualEasyTween& tween =
-        g.metPool->pop().init(this, "alpha", zel::TF::RIO, from, to, seconds);
-    fade = tween;
-    return tween.start();
 }
 
 void Screen::relayKey(platform::KeyEvent& event) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fw/Fade.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/host/Application.h"
-#include "zel/tweens/TweenHandle.h"
 
 namespace gpu {
 class TouchEvent;
@@ -45,10 +45,9 @@ protected:
     G& g;
 
 private:
-    zel::ManualEasyTween& startFade(double from, double to, double seconds);
     void relayKey(platform::KeyEvent& event);
 
-    zel::TweenHandle fade;
+    Fade fade{*this};
     bool updating = false;
     bool listeningToKeys = false;
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/G.h"
+#include "fw/play/StateGameGpu.h"
 #include "platform/base/RunScoped.h"
 #include "platform/codec/Json.h"
 #include "platform/host/Device.h"
@@ -11,6 +13,12 @@
 
 namespace test {
 namespace {
+
+constexpr int SCREEN_FADE_FRAMES = 20;
+constexpr int FRAMES_PER_FLAP = 10;
+constexpr int MAX_FLAPS_PER_LINE = 20;
+constexpr int MAX_FALL_FRAMES = 300;
+constexpr int GAME_OVER_ENTRY_FRAMES = 240;
 
 void failOnError(const platform::Journal::Entry& entry) {
     if (entry.kind == "error") ADD_FAILURE() << platform::Json::print(entry.fields);
@@ -59,6 +67,47 @@ void Journey::launchToMenu() {
     launch();
     stepUntilShown("stateMainGpu");
     stepUntilGone("launch");
+}
+
+void Journey::launchToGame() {
+    presetSave([](flitwen::Disk& disk) {
+        if (!disk.playerName()) disk.setPlayerName("ROBIN");
+    });
+    launchToMenu();
+    startGame();
+}
+
+void Journey::startGame() {
+    device->stepUndrawn(SCREEN_FADE_FRAMES);
+    device->tap("stateMainGpu/btnStart");
+    device->stepUndrawn(SCREEN_FADE_FRAMES);
+}
+
+void Journey::flyTo(int rawScore) {
+    const flitwen::StateGameGpu& play = *flitwen::G::i().stateGameGpu;
+    device->setCollisions(false);
+    // The first flap starts the game, so there is one even on the way to nothing.
+    for (int flaps = 0; flaps == 0 || play.score.raw() < rawScore; ++flaps) {
+        if (flaps > MAX_FLAPS_PER_LINE * rawScore) throw drive::CommandError("no way up");
+        device->key(flaps % 2 == 0 ? platform::KeyCode::RIGHT : platform::KeyCode::LEFT);
+        device->stepUndrawn(FRAMES_PER_FLAP);
+    }
+    device->setCollisions(true);
+}
+
+void Journey::fall() {
+    device->setCollisions(false);
+    for (int frames = 0; !flitwen::G::i().stateGameGpu->isGameOver; ++frames) {
+        if (frames == MAX_FALL_FRAMES) throw drive::CommandError("the game never ended");
+        device->stepUndrawn();
+    }
+    device->setCollisions(true);
+}
+
+void Journey::playGame(int rawScore) {
+    flyTo(rawScore);
+    fall();
+    device->stepUndrawn(GAME_OVER_ENTRY_FRAMES);
 }
 
 void Journey::stepUntilShown(std::string_view path, int maxFrames) {

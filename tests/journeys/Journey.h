@@ -32,6 +32,18 @@ protected:
     // Launches, and runs until the launch screen has gone and the main menu shows.
     void launchToMenu();
 
+    // Launches as a player who has a name, and goes on to a game that waits for its first tap.
+    void launchToGame();
+    // The same from the main menu, for a player who has a name.
+    void startGame();
+    // Flaps with collisions off until the bird has climbed that many score lines.
+    void flyTo(int rawScore);
+    // Lets the bird drop, with collisions off, until the frame in which the game ends.
+    void fall();
+    // Both, and on until the game-over screen has counted up and takes touches.
+    void playGame(int rawScore);
+    platform::Value gameState() { return device->state()["game"]; }
+
     // Both run frames until it is so, and throw when it is not after `maxFrames`.
     void stepUntilShown(std::string_view path, int maxFrames = 600);
     void stepUntilGone(std::string_view path, int maxFrames = 600);

@@ -4,6 +4,7 @@
 #include "app/G.h"
 #include "app/Launch.h"
 #include "app/SoundPlayer.h"
+#include "fw/play/StateGameGpu.h"
 #include "zel/gpu/GpuJuggler.h"
 
 namespace drive {
@@ -19,6 +20,26 @@ Value::Array liveSounds() {
     return ids;
 }
 
+Value::Object describe(const flitwen::StateGameGpu& game) {
+    const flitwen::BirdGpu& bird = *game.flight.bird;
+    Value::Array monsters;
+    for (const gpu::ImagePtr& monster : game.monsters.visibles()) {
+        monsters.emplace_back(Value::Array{monster->x(), monster->y()});
+    }
+    return {{"started", game.started},
+            {"over", game.isGameOver},
+            {"paused", game.isPaused},
+            {"rawScore", game.score.raw()},
+            {"score", game.score.value()},
+            {"worldY", game.world->y()},
+            {"bird", Value::Object{{"x", bird.x()},
+                                   {"y", bird.y()},
+                                   {"vx", bird.vx},
+                                   {"vy", bird.vy},
+                                   {"rotation", bird.rotation()}}},
+            {"monsters", monsters}};
+}
+
 }  // namespace
 
 void Flitwen::launch() {
@@ -28,11 +49,13 @@ void Flitwen::launch() {
 // Start-up fills the registry over many frames, so any part of it may still be missing.
 Value::Object Flitwen::state() const {
     const G& g = G::i();
-    return {{"viewport", Value::Array{g.VIEWPORT_WIDTH, g.VIEWPORT_HEIGHT}},
-            {"scale", g.SCALE},
-            {"save", g.disk ? g.disk->dict : Value::Dictionary()},
-            {"sounds", liveSounds()},
-            {"frameFunctions", g.juggler ? g.juggler->numEntries() : 0}};
+    Value::Object state{{"viewport", Value::Array{g.VIEWPORT_WIDTH, g.VIEWPORT_HEIGHT}},
+                        {"scale", g.SCALE},
+                        {"save", g.disk ? g.disk->dict : Value::Dictionary()},
+                        {"sounds", liveSounds()},
+                        {"frameFunctions", g.juggler ? g.juggler->numEntries() : 0}};
+    if (g.stateGameGpu) state["game"] = describe(*g.stateGameGpu);
+    return state;
 }
 
 void Flitwen::setCollisions(bool on) {
