@@ -1,16 +1,48 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fw/Screen.h"
+#include "platform/gpu/Image.h"
+#include "zel/gpu/display/GpuLayer.h"
+#include "zel/gpu/util/GpuSlideSelectBehavior.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
+// More games: a list of links to the maker's other game and social pages. Each opens in its app
+// when the device has that, and otherwise on the web.
 class StateMoresGpu : public Screen {
 public:
+    StateMoresGpu();
+
+    void show();
+    void hide();
+
+private:
+    gpu::SpritePtr addRow(std::string_view rowName, const gpu::ImagePtr& art);
+    void stackRows();
+    void onKeyDown(platform::KeyEvent& event) override;
+    void handleBack();
+    void onClick(gpu::DisplayObject* row);
+
+    platform::Member<gpu::Image> btnBackHitArea{*this, "btnBackHitArea"};
+    platform::Member<zel::GpuLayer> layerHolder{*this, "layerHolder"};
+    // Two sample rows, which give the rows' background and spacing.
+    platform::Member<gpu::Image> back1a{*this, "back1a"};
+    platform::Member<gpu::Image> back1b{*this, "back1b"};
+    platform::Member<gpu::Image> mores_quendra{*this, "mores_quendra"};
+    platform::Member<gpu::Image> mores_facebook{*this, "mores_facebook"};
+    platform::Member<gpu::Image> mores_twitter{*this, "mores_twitter"};
+    platform::Member<gpu::Image> mores_palvor{*this, "mores_palvor"};
+
+    double itemMarginY = 0;
+    gpu::SpritePtr layer;
+    std::vector<gpu::DisplayObjectPtr> items;
+    gpu::SpritePtr btnQuendra;
+    gpu::SpritePtr btnLikeUs;
+    gpu::SpritePtr btnFollowUs;
+    zel::GpuSlideSelectBehavior slide{"y"};
 };
 
 }  // namespace flitwen

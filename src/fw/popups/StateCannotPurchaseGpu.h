@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "fw/Screen.h"
+#include "fw/popups/StateMsgGpu.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class StateCannotPurchaseGpu : public Screen {
+// Tells that the device allows no purchases. Its owner hides it at a touch.
+class StateCannotPurchaseGpu : public StateMsgGpu {
 public:
+    StateCannotPurchaseGpu() {
+        bg->setTouchable(true);
+        showTextOf("IAP_Disabled");
+    }
 };
 
 }  // namespace flitwen

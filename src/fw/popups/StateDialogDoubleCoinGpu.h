@@ -1,16 +1,18 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "fw/Screen.h"
+#include "fw/popups/TapAwayPopup.h"
+#include "platform/gpu/TextField.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class StateDialogDoubleCoinGpu : public Screen {
+// Tells what a double coin is, in the words of its layout.
+class StateDialogDoubleCoinGpu : public TapAwayPopup {
 public:
+    StateDialogDoubleCoinGpu() { importLayout("StateDialogDoubleCoin"); }
+
+private:
+    platform::Member<gpu::TextField> title{*this, "title"};
+    platform::Member<gpu::TextField> msg{*this, "msg"};
 };
 
 }  // namespace flitwen

@@ -1,24 +1,37 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "fw/Screen.h"
+#include "fw/popups/Popup.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 #include "zel/signal/Signal.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class StateDialogGpu : public Screen {
+// A question with OK and Cancel. It only reports the answer: its owner fills the texts, plays the
+// sound and hides it.
+class StateDialogGpu : public Popup {
 public:
-    void show() {}
-    void hide() {}
-    void moveY(double) {}
-    gpu::TextFieldPtr title = std::make_shared<gpu::TextField>(1, 1, "");
-    gpu::TextFieldPtr msg = std::make_shared<gpu::TextField>(1, 1, "");
-    zel::Signal<StateDialogGpu&> onOK, onCancel;
+    StateDialogGpu();
+
+    void showOneButton();
+    void showTwoButtons();
+    // Moves all but the shade behind it.
+    void moveY(double dy);
+
+    platform::Member<gpu::TextField> title{*this, "title"};
+    platform::Member<gpu::TextField> msg{*this, "msg"};
+    zel::Signal<StateDialogGpu&> onOK;
+    zel::Signal<StateDialogGpu&> onCancel;
+
+private:
+    void button_onBegan(gpu::TouchEvent& event);
+
+    platform::Member<gpu::Image> bg{*this, "bg"};
+    platform::Member<gpu::Image> popup{*this, "popup"};
+    platform::Member<gpu::Image> btnOK{*this, "btnOK"};
+    platform::Member<gpu::Image> btnCancel{*this, "btnCancel"};
+    double btnOK_x = 0;
+    double btnOK_centerX = 0;
 };
 
 }  // namespace flitwen

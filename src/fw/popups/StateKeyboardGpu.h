@@ -1,20 +1,40 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "fw/Screen.h"
+#include "fw/popups/Popup.h"
+#include "platform/gpu/TextField.h"
 #include "zel/signal/Signal.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class StateKeyboardGpu : public Screen {
+// The on-screen keyboard for the player's name. Every member of its layout is a key that types
+// its own label, but for delete and a shift that lasts for one key.
+class StateKeyboardGpu : public Popup {
 public:
-    void hide() {}
+    StateKeyboardGpu();
+
+    bool isUpperCap() const { return btnA->text() == "A"; }
+    void switchCaps();
+    void toLowerCap();
+    void toUpperCap();
+
+    // Stays from one showing to the next, unless the owner sets it.
     std::string text;
+    // In UTF-16 code units.
+    int maxLength = 14;
+    // A key has changed `text`.
     zel::Signal<StateKeyboardGpu&> onChange;
+
+private:
+    void type(const gpu::TextField& key);
+    void deleteLast();
+
+    platform::Member<gpu::TextField> btnA{*this, "btnA"};
+    platform::Member<gpu::TextField> btnDel{*this, "btnDel"};
+    platform::Member<gpu::TextField> btnCaps{*this, "btnCaps"};
+    std::vector<gpu::TextFieldPtr> characterKeys;
 };
 
 }  // namespace flitwen

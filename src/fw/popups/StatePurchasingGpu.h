@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "fw/Screen.h"
+#include "fw/popups/StateMsgGpu.h"
 
 namespace flitwen {
 
-// STUB: only what the shell calls.
-class StatePurchasingGpu : public Screen {
+// Shown while the store is busy. It takes no touches, so the screen below stays usable.
+class StatePurchasingGpu : public StateMsgGpu {
 public:
+    StatePurchasingGpu() { showTextOf("Purchasing"); }
 };
 
 }  // namespace flitwen

@@ -1,0 +1,33 @@
+#include "fw/AmountTile.h"
+
+#include "app/G.h"
+#include "platform/base/Text.h"
+
+namespace flitwen {
+namespace {
+
+constexpr int GLYPHS_MADE_AHEAD = 5;
+
+}  // namespace
+
+AmountTile::AmountTile(std::string_view nodeName) {
+    setName(nodeName);
+    useSheet(*G::i().numbersTileSourceGpu);
+}
+
+void AmountTile::draw(std::string_view amount, const platform::Rect& box, int hAlign, double gap) {
+    const double scale = G::i().SCALE;
+    renderIntStr(amount, G::numbersTileSourceSpecialsGpu);
+    positionAlignUnscaled(box.x, box.y, box.width, box.height, VALIGN_CENTER, hAlign, gap * scale,
+                          VALIGN_CENTER, scale);
+}
+
+void AmountTile::drawCoins(int coins, const platform::Rect& box, int hAlign, double gap) {
+    draw(platform::concat('@', coins), box, hAlign, gap);
+}
+
+void AmountTile::useSheet(const zel::GpuNumericTileSource& sheet) {
+    if (source != &sheet) init(sheet, G::i().DEFAULT_SMOOTHING, GLYPHS_MADE_AHEAD);
+}
+
+}  // namespace flitwen

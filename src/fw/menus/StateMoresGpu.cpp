@@ -1,0 +1,121 @@
+#include "fw/menus/StateMoresGpu.h"
+
+#include <algorithm>
+
+#include "app/G.h"
+#include "app/SoundPlayer.h"
+#include "fw/menus/StateMainGpu.h"
+#include "platform/host/Links.h"
+#include "platform/host/Settings.h"
+#include "zel/gpu/display/GpuGameImage.h"
+#include "zel/gpu/display/GpuInteractiveLayer.h"
+#include "zel/gpu/display/util/GpuDisplayUtil.h"
+#include "zel/gpu/pack/GpuPackManager.h"
+
+namespace flitwen {
+namespace {
+
+// The app's address is its prefix and a setting; the web's is a setting.
+struct Link {
+    std::string_view appPrefix;
+    std::string_view appKey;
+    std::string_view webKey;
+    // Analytics events; empty for none.
+    std::string_view toAppEvent;
+    std::string_view toWebEvent;
+};
+
+constexpr Link QUENDRA{"market://details?id=", "more_games.quendra_package_id",
+                       "more_games.quendra_page", "", ""};
+constexpr Link LIKE_US{"fb://profile/", "more_games.facebook_page_id", "more_games.facebook_page",
+                       "btnFacebook_onClick_toApp", "btnFacebook_onClick_toWeb"};
+constexpr Link FOLLOW_US{"twitter://user?screen_name=", "more_games.twitter_account",
+                         "more_games.twitter_page", "btnTwitter_onClick_toApp",
+                         "btnTwitter_onClick_toWeb"};
+
+void follow(const Link& link) {
+    const platform::Settings& settings = platform::Settings::i();
+    const std::string inApp = std::string(link.appPrefix) + settings.text(link.appKey);
+    const bool hasApp = platform::Links::i().canOpen(inApp);
+    const std::string_view event = hasApp ? link.toAppEvent : link.toWebEvent;
+    if (!event.empty()) G::i().flurryLogEvent(event);
+    platform::Links::i().open(hasApp ? inApp : settings.text(link.webKey));
+}
+
+}  // namespace
+
+StateMoresGpu::StateMoresGpu() {
+    g.pm->importSymbol(*this, "StateMores", {"layerHolder"});
+    wireHitArea(*btnBackHitArea, {this, &StateMoresGpu::handleBack});
+    zel::GpuDisplayUtil::dcRemoveChildren(*this, {back1a, back1b, mores_quendra, mores_palvor});
+
+    const platform::Rect window{0, 0, layerHolder->initialWidth, layerHolder->initialHeight};
+    layerHolder->clipRect = window;
+    layer = layerHolder->emplaceChild<gpu::Sprite>();
+    layer->setName("layer");
+    const auto layerInteractive = std::make_shared<zel::GpuInteractiveLayer>(
+        window.width, window.height, layerHolder->x(), layerHolder->y());
+    layerInteractive->setName("layerInteractive");
+    addChildAt(layerInteractive, getChildIndex(*layerHolder) + 1);
+
+    itemMarginY = mores_quendra->y() - back1a->y();
+    btnQuendra = addRow("btnQuendra", mores_quendra);
+    btnLikeUs = addRow("btnLikeUs", mores_facebook);
+    btnFollowUs = addRow("btnFollowUs", mores_twitter);
+    stackRows();
+
+    const double room = g.VIEWPORT_HEIGHT - 2 * layerHolder->y();
+    slide.init(layerInteractive, items, layer, 1, std::min(0.0, room - layer->height()), 0,
+               {this, &StateMoresGpu::onClick}, nullptr);
+}
+
+gpu::SpritePtr StateMoresGpu::addRow(std::string_view rowName, const gpu::ImagePtr& art) {
+    const auto row = layer->emplaceChild<gpu::Sprite>();
+    row->setName(rowName);
+    const auto back = row->emplaceChild<zel::GpuGameImage>(back1a->texture(), g.DEFAULT_SMOOTHING);
+    back->setWidth(back1a->width());
+    back->setHeight(art->height() + 2 * itemMarginY);
+    row->addChild(art);
+    art->setPosition((back->width() - art->width()) / 2, itemMarginY);
+    items.push_back(row);
+    return row;
+}
+
+void StateMoresGpu::stackRows() {
+    const double gap = back1b->y() - back1a->y() - back1a->height();
+    double top = 0;
+    for (const gpu::DisplayObjectPtr& row : items) {
+        row->setPosition(back1a->x(), top);
+        top += row->height() + gap;
+    }
+}
+
+void StateMoresGpu::show() {
+    fadeIn();
+    slide.addEventListeners();
+    setListeningToKeys(true);
+}
+
+void StateMoresGpu::hide() {
+    slide.removeEventListeners();
+    fadeOut();
+    setListeningToKeys(false);
+}
+
+void StateMoresGpu::onKeyDown(platform::KeyEvent& event) {
+    if (event.isBack()) handleBack();
+}
+
+void StateMoresGpu::handleBack() {
+    hide();
+    g.stateMainGpu->show();
+    SoundPlayer::i().play(SoundPlayer::SOUND_MENU_TRANSITION);
+}
+
+void StateMoresGpu::onClick(gpu::DisplayObject* row) {
+    if (row == btnQuendra.get()) follow(QUENDRA);
+    if (row == btnLikeUs.get()) follow(LIKE_US);
+    if (row == btnFollowUs.get()) follow(FOLLOW_US);
+}
+
+}  // namespace flitwen

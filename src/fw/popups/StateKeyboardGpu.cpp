@@ -1,0 +1,57 @@
+#include "fw/popups/StateKeyboardGpu.h"
+
+#include "app/G.h"
+#include "platform/base/Text.h"
+#include "zel/gpu/pack/GpuPackManager.h"
+
+namespace flitwen {
+namespace {
+
+bool continuesCharacter(char utf8Byte) {
+    return (utf8Byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+StateKeyboardGpu::StateKeyboardGpu() {
+    g.pm->importSymbol(*this, "StateKeyboard");
+    wireButton(*btnDel, {this, &StateKeyboardGpu::deleteLast});
+    wireButton(*btnCaps, {this, &StateKeyboardGpu::switchCaps});
+    for (const gpu::DisplayObjectPtr& child : children()) {
+        const auto key = std::dynamic_pointer_cast<gpu::TextField>(child);
+        if (!key || key == btnDel || key == btnCaps) continue;
+        characterKeys.push_back(key);
+        wireButton(*key, {this, [this, touched = key.get()] { type(*touched); }});
+    }
+    toLowerCap();
+}
+
+void StateKeyboardGpu::switchCaps() {
+    isUpperCap() ? toLowerCap() : toUpperCap();
+}
+
+void StateKeyboardGpu::toLowerCap() {
+    for (const gpu::TextFieldPtr& key : characterKeys) key->setText(platform::toLower(key->text()));
+}
+
+void StateKeyboardGpu::toUpperCap() {
+    for (const gpu::TextFieldPtr& key : characterKeys) key->setText(platform::toUpper(key->text()));
+}
+
+void StateKeyboardGpu::type(const gpu::TextField& key) {
+    if (std::ssize(platform::toUtf16(text)) < maxLength) {
+        text += key.text();
+        onChange.dispatch(*this);
+    }
+    if (isUpperCap()) toLowerCap();
+}
+
+void StateKeyboardGpu::deleteLast() {
+    if (text.empty()) return;
+    size_t start = text.size() - 1;
+    while (start > 0 && continuesCharacter(text[start])) --start;
+    text.erase(start);
+    onChange.dispatch(*this);
+}
+
+}  // namespace flitwen
