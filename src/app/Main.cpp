@@ -10,6 +10,7 @@
 #include "platform/gpu/Engine.h"
 #include "platform/host/Links.h"
 #include "zel/SystemInfo.h"
+#include "zel/displays/ToolSpace.h"
 #include "zel/math/MathUtil.h"
 #include "zel/tweens/ManualEasyTweenJugglingPool.h"
 #include "zel/vantrel/Vantrel.h"
@@ -17,11 +18,17 @@
 namespace flitwen {
 namespace {
 
-// The developer tools are laid out for this width.
-constexpr double TOOLS_DESIGN_WIDTH = 320;
-
 constexpr double HOUSE_AD_FIRST_ALPHA = 0.3;
 constexpr double HOUSE_AD_FADE_SECONDS = 0.3;
+
+// As wide as the viewport, but on a tablet narrower, or the bottom would be off the screen.
+void fitToolSpace(classic::Sprite& layer, const Viewport& viewport) {
+    const double scale = std::min(viewport.VIEWPORT_WIDTH / zel::ToolSpace::WIDTH,
+                                  viewport.VIEWPORT_HEIGHT / zel::ToolSpace::HEIGHT);
+    const double margin = (viewport.VIEWPORT_WIDTH - zel::ToolSpace::WIDTH * scale) / 2;
+    layer.setPosition(viewport.VIEWPORT_SX + margin, viewport.VIEWPORT_SY);
+    layer.setScale(scale);
+}
 
 }  // namespace
 
@@ -59,8 +66,7 @@ void Main::init() {
 
     g.layerStateSoundPack = std::make_shared<classic::Sprite>();
     if (g.DEBUG) {
-        g.layerStateSoundPack->setPosition(g.VIEWPORT_SX, g.VIEWPORT_SY);
-        g.layerStateSoundPack->setScale(g.VIEWPORT_WIDTH / TOOLS_DESIGN_WIDTH);
+        fitToolSpace(*g.layerStateSoundPack, g);
         addChild(g.layerStateSoundPack);
     }
 

@@ -11,6 +11,7 @@
 #include "app/SoundTable.h"
 #include "app/StoreKitHandler.h"
 #include "app/VersionChecker.h"
+#include "fw/debug/DebugPanel.h"
 #include "fw/scores/ScoresManagerLeader.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -63,11 +64,16 @@ void ServiceSetUp::initSounds() {
 }
 
 void ServiceSetUp::initSoundComplete() {
+    // The tuning pages use up the sound table, so they had to wait for the load.
+    if (g.debugPanel) g.debugPanel->setupSoundPackManager(*g.spm);
     g.juggler->add(SoundPlayer::i());
     SoundPlayer::i().play(SoundPlayer::BGM_GAME);
 }
 
-void ServiceSetUp::initDebugPanel() {}
+// The drop-down lists join the same layer later, and so cover the overlay.
+void ServiceSetUp::initDebugPanel() {
+    if (g.DEBUG) g.debugPanel = g.layerStateSoundPack->emplaceChild<DebugPanel>();
+}
 
 void ServiceSetUp::initGameCenter() {
     g.GC_REPORT_SCORE = false;

@@ -104,13 +104,15 @@ Rect TextField::paintedArea() const {
 void TextField::paint(Canvas& canvas, const platform::Matrix& transform) const {
     const Rect box = paintedArea();
     if (background_) canvas.fillRect(box, backgroundColor_, transform);
+    const double drop = centersVertically_ ? (box.height - layout().bounds().height) / 2 : 0;
+    const platform::Matrix written = platform::Matrix::translation(0, drop).then(transform);
     if (autoSize_) {
-        layout().paint(canvas, transform);
+        layout().paint(canvas, written);
     } else if (!text_.empty()) {
         const Canvas::Clip clip(canvas, box, transform);
-        layout().paint(canvas, transform);
+        layout().paint(canvas, written);
     }
-    if (caretVisible) canvas.fillRect(caretBox().intersected(box), format.color, transform);
+    if (caretVisible) canvas.fillRect(caretBox().intersected(box), format.color, written);
     if (!border_) return;
 
     constexpr double T = BORDER_THICKNESS;

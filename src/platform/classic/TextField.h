@@ -21,6 +21,8 @@ public:
     bool wordWrap() const { return wordWrap_; }
     // While on, the box is as large as the text, and its top-left corner stays put.
     bool autoSize() const { return autoSize_; }
+    // While on, the text is drawn midway down the box; its measures still count from the top.
+    bool centersVertically() const { return centersVertically_; }
     bool border() const { return border_; }
     uint32_t borderColor() const { return borderColor_; }
     bool background() const { return background_; }
@@ -30,6 +32,7 @@ public:
     void setTextFormat(const TextFormat& value) { reflow(format, value); }
     void setWordWrap(bool value) { reflow(wordWrap_, value); }
     void setAutoSize(bool value) { reflow(autoSize_, value); }
+    void setCentersVertically(bool value) { update(centersVertically_, value); }
     void setBorder(bool value) { update(border_, value); }
     void setBorderColor(uint32_t rgb) { update(borderColor_, rgb); }
     void setBackground(bool value) { update(background_, value); }
@@ -83,6 +86,7 @@ private:
     double boxHeight = 100;
     bool wordWrap_ = false;
     bool autoSize_ = false;
+    bool centersVertically_ = false;
     bool border_ = false;
     bool background_ = false;
     uint32_t borderColor_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/Bytes.h"
 #include "platform/base/Delegate.h"
 
@@ -9,5 +11,16 @@ namespace zel {
 
 using QXPackHook = platform::Delegate<void(platform::Bytes& buffer)>;
 using QXPackHeaderHook = platform::Delegate<void(platform::Bytes& buffer, int start, int length)>;
+
+// The hook that calls one operation of a cipher, which must outlive it; empty without a cipher.
+template <class Cipher, class Buffer, class... Range>
+platform::Delegate<void(platform::Bytes&, Range...)> packHook(
+    const std::shared_ptr<const Cipher>& cipher,
+    void (Cipher::*operation)(Buffer, Range...) const) {
+    if (!cipher) return {};
+    return [target = cipher.get(), operation](platform::Bytes& buffer, Range... range) {
+        (target->*operation)(buffer, range...);
+    };
+}
 
 }  // namespace zel

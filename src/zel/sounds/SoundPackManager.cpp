@@ -7,24 +7,13 @@
 #include "zel/crypto/CryptoByteArray.h"
 #include "zel/pack/QXPackMemoryLoader.h"
 #include "zel/sounds/SoundPlayerBase2.h"
+#include "zel/sounds/SoundTuner.h"
 #include "zel/utils/Juggler.h"
 
 namespace zel {
 namespace {
 
 namespace Files = platform::Files;
-
-QXPackHook decryptHook(const SoundPackManager::Cipher& cipher) {
-    if (!cipher) return {};
-    return [&cipher](platform::Bytes& bytes) { cipher->decrypt(bytes); };
-}
-
-QXPackHeaderHook decryptHeaderHook(const SoundPackManager::Cipher& cipher) {
-    if (!cipher) return {};
-    return [&cipher](platform::Bytes& bytes, int start, int length) {
-        cipher->decryptPartial(bytes, start, length);
-    };
-}
 
 }  // namespace
 
@@ -51,8 +40,10 @@ void SoundPackManager::init(SoundPlayerBase2& player, std::shared_ptr<classic::S
 void SoundPackManager::openSoundPack() {
     try {
         auto pack = std::make_unique<QXPackMemoryLoader>();
-        pack->loadFull(Files::applicationPath(soundPackName), decryptHook(cryptoEntire),
-                       decryptHook(cryptoPerFile), decryptHeaderHook(cryptoHeader));
+        pack->loadFull(Files::applicationPath(soundPackName),
+                       packHook(cryptoEntire, &CryptoByteArray::decrypt),
+                       packHook(cryptoPerFile, &CryptoByteArray::decrypt),
+                       packHook(cryptoHeader, &CryptoByteArray::decryptPartial));
         soundPack = std::move(pack);
     } catch (const std::runtime_error& error) {
         platform::logError("[SoundPackManager::init] no sound, since ", soundPackName,
@@ -140,6 +131,24 @@ platform::SoundPtr SoundPackManager::loadSound(const std::string& file) {
         platform::logError("[SoundPackManager::loadSound] ", file, ": ", error.what());
     }
     return nullptr;
+}
+
+void SoundPackManager::makeLazyWork() {
+    if (lazy.empty()) return;
+    if (!tuner) tuner = std::make_unique<SoundTuner>(*this);
+    tuner->makeLazyWork();
+}
+
+void SoundPackManager::packSounds() const {
+    if (tuner) tuner->packSounds();
+}
+
+void SoundPackManager::saveSounds() {
+    if (tuner) tuner->saveSounds();
+}
+
+void SoundPackManager::loadSounds(bool bgm) {
+    if (tuner) tuner->loadSounds(bgm);
 }
 
 }  // namespace zel

@@ -19,7 +19,9 @@ namespace zel {
 class CryptoByteArray;
 class Juggler;
 class QXPackMemoryLoader;
+class SoundPackManagerPanel;
 class SoundPlayerBase2;
+class SoundTuner;
 
 // Fills a sound player at start-up from a table of sounds, a few entries a frame. The sounds come
 // from a pack or from loose files, and a settings file may override each entry's file and volume.
@@ -67,6 +69,18 @@ public:
     // From the pack while that is open, or from a loose file; null when it cannot be had.
     platform::SoundPtr loadSound(const std::string& file);
 
+    // The tuning tool. Turns the table into pages of rows and empties it, so the load must be
+    // complete. Until then the other three do nothing.
+    void makeLazyWork();
+    // Replaces the pack by one of the rows' files. If one cannot be read, it is logged and the pack
+    // stays as it was.
+    void packSounds() const;
+    // Replaces the settings by the rows' files and volumes.
+    void saveSounds();
+    // Puts the settings into the rows of one category. A file is applied at once, a volume when its
+    // row is next applied.
+    void loadSounds(bool bgm);
+
     SoundPlayerBase2* soundPlayer = nullptr;
     // Where the tuning pages show their drop-down lists.
     std::shared_ptr<classic::Sprite> layerListParent;
@@ -77,6 +91,9 @@ public:
     Cipher cryptoHeader;
     DiskDict diskSound;
     std::vector<std::variant<LazyLabel, LazyPackage>> lazy;
+    // Both are made by `makeLazyWork`.
+    std::vector<std::shared_ptr<SoundPackManagerPanel>> listSoundPanels;
+    std::unique_ptr<SoundTuner> tuner;
 
 private:
     struct ApplySoundItem {
