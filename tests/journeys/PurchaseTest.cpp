@@ -68,9 +68,9 @@ TEST_F(PurchaseTest, NothingCanBeBoughtOnAndroidOrWithoutAStore) {
 TEST_F(PurchaseTest, EveryAnswerOfTheStoreEndsTheWaitAndOnlyOurProductIsGranted) {
     launchOn(HostKind::ios);
     FakeStore& store = connectStore();
-    for (auto* answer : {&store.onPurchaseUserCancelled, &store.onPurchaseFailed,
-                         &store.onTransactionsRestored, &store.onTransactionRestoreFailed,
-                         &store.onPurchaseSuccess}) {
+    for (auto* answer :
+         {&store.onPurchaseUserCancelled, &store.onPurchaseFailed, &store.onTransactionsRestored,
+          &store.onTransactionRestoreFailed, &store.onPurchaseSuccess}) {
         handler().buy("another");
         EXPECT_EQ(popups(), "purchasing");
         answer->dispatch(Value::Object{{"productId", store.asked}});
@@ -78,8 +78,8 @@ TEST_F(PurchaseTest, EveryAnswerOfTheStoreEndsTheWaitAndOnlyOurProductIsGranted)
     }
     EXPECT_EQ(stock(), 3);
 
-    const auto& queue = *(G::i().pushNotificationSpread =
-                              std::make_unique<flitwen::PushNotificationSpread>());
+    const auto& queue =
+        *(G::i().pushNotificationSpread = std::make_unique<flitwen::PushNotificationSpread>());
     device->events();
     handler().restorePurchase();
     EXPECT_EQ(store.asked, "restore");
@@ -97,10 +97,7 @@ TEST_F(PurchaseTest, APurchaseThatArrivesBeforeAnyScreenIsGrantedAndSaved) {
     while (!G::i().storeKit) device->step();
     ASSERT_FALSE(G::i().stateGetGpu || G::i().stateMainGpu);
     deliver(PRODUCT);
-
-    flitwen::Disk onFile(G::i().disk->path);
-    onFile.load();
-    EXPECT_EQ(onFile.doubleCoinCur(), 103);
+    EXPECT_EQ(saveOnDisk()[flitwen::Disk::KEY_DOUBLE_COIN_CUR], Value(103));
 }
 
 TEST_F(PurchaseTest, TheMacSimulatorGrantsAfterFiveSecondsOrRefuses) {

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "Journey.h"
+#include "app/Disk.h"
+#include "app/G.h"
+#include "app/MediationMasterFw.h"
+#include "app/Sharing.h"
+#include "app/SoundPlayer.h"
+#include "platform/codec/Picture.h"
+#include "platform/extensions/AdColonyStandIn.h"
+#include "platform/extensions/VungleStandIn.h"
+#include "platform/host/Files.h"
+#include "servers/LocalServer.h"
+
+namespace test {
+namespace {
+
+namespace Files = platform::Files;
+using flitwen::G;
+using platform::Value;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int SECOND = 60;
+constexpr int FREE_COINS = 51;
+
+class AdsTest : public Journey {
+protected:
+    AdsTest() {
+        options.settingsFile = server.settings.file();
+        presetSave([](flitwen::Disk& disk) { disk.setPlayerName("Wren"); });
+    }
+
+    // The documents arrive while the launch screen still shows.
+    void launchOnline() {
+        launch();
+        device->drawsFrames = false;
+        while (!G::i().houseAd) device->step();
+        ASSERT_TRUE(device->settle());
+        stepUntilGone("launch");
+        device->step(SECOND);
+    }
+
+    // From the menu or the game-over screen to a game-over screen whose buttons work.
+    void play(int secondsOfFlight) {
+        device->tap("btnStart");
+        device->step(SECOND);
+        device->setCollisions(false);
+        for (int flap = 0; flap <= 4 * secondsOfFlight; ++flap) {
+            device->key(platform::KeyCode::LEFT);
+            device->step(SECOND / 4);
+        }
+        stepUntilShown("stateGameOverGpu");
+        device->step(2 * SECOND);
+    }
+
+    // Of one kind since the last call, each as the values of the given fields.
+    std::vector<std::string> events(std::string_view kind, std::vector<std::string> fields) {
+        std::vector<std::string> found;
+        for (const auto& event : device->events()) {
+            if (event.kind != kind) continue;
+            std::string& line = found.emplace_back();
+            for (const std::string& field : fields) {
+                line += (line.empty() ? "" : " ") + event.fields.at(field).asText();
+            }
+        }
+        return found;
+    }
+
+    std::vector<std::string> adEvents() { return events("ad", {"placement", "action"}); }
+    static int coins() { return G::i().disk->coins(); }
+
+    LocalServer server;
+};
+
+TEST_F(AdsTest, AnInterstitialNeedsFourGamesAndFiftySecondsAndGivesTheBannerBack) {
+    launchOnline();
+    for (const int seconds : {51, 0, 0}) {
+        play(seconds);
+        ASSERT_FALSE(device->find("interstitial"));
+    }
+    adEvents();
+    play(0);
+    EXPECT_THAT(adEvents(),
+                ElementsAre("banner hide", "banner show", "banner hide", "interstitial show"));
+
+    device->key(platform::KeyCode::SPACE);
+    device->tap("stateGameOverGpu/btnStart");
+    device->tap("adClose");
+    EXPECT_THAT(adEvents(), ElementsAre("interstitial close", "banner show"));
+    EXPECT_TRUE(device->state()["game"]["over"].asBool());
+
+    for (const int seconds : {0, 0, 0, 0, 51}) {
+        play(seconds);
+        ASSERT_EQ(device->find("interstitial").has_value(), seconds > 0);
+    }
+}
+
+TEST_F(AdsTest, AVideoPaysFromFourFifthsWatchedAndTheMusicReturnsEitherWay) {
+    server.putDocument("default_video.txt", R"({"vungle": {"p": 1, "w": 1}})");
+    launchOnline();
+    play(0);
+    for (const double watched : {0.79, 0.8}) {
+        platform::VungleStandIn::i().video.endsAtFraction = watched;
+        const int before = coins();
+        device->tap("stateGameOverGpu/btnFreeCoins");
+        device->step(3 * SECOND);
+        EXPECT_TRUE(device->find("video"));
+        EXPECT_FALSE(flitwen::SoundPlayer::i().isBgmOn());
+
+        stepUntilGone("video");
+        EXPECT_TRUE(flitwen::SoundPlayer::i().isBgmOn());
+        EXPECT_EQ(coins() - before, watched < 0.8 ? 0 : FREE_COINS);
+        EXPECT_EQ(device->find("stateGetGpu").has_value(), watched >= 0.8);
+    }
+    EXPECT_EQ(saveOnDisk()[flitwen::Disk::KEY_COINS], Value(coins()));
+}
+
+TEST_F(AdsTest, ANetworkWithoutAnIdentifierTakesNoPartAndADesktopShowsNoAds) {
+    const std::string settings = folder / "settings.toml";
+    Files::write(settings, platform::asBytes(Files::readText(offline.file()) +
+                                             "\n[ads]\nvungle_app = ''\nadmob_banner_unit = ''\n"));
+    options.settingsFile = settings;
+    launchOnline();
+    EXPECT_EQ(G::i().mediationMaster->videoMediation->cur().className(),
+              "AdColonyFullScreenAdapter");
+    EXPECT_EQ(platform::AdColonyStandIn::i().options, "version=1.0.6,store:google");
+    EXPECT_THAT(adEvents(), IsEmpty());
+
+    options.settingsFile = server.settings.file();
+    options.host = platform::HostKind::windows;
+    launchOnline();
+    EXPECT_FALSE(G::i().mediationMaster->videoMediation);
+    EXPECT_THAT(adEvents(), IsEmpty());
+}
+
+TEST_F(AdsTest, TheBannerCoversNoButton) {
+    const auto expectClear = [this](std::string_view screen) {
+        const platform::Rect banner = device->node("classic/banner").rect;
+        for (const drive::Node& node : device->tree()) {
+            const std::string name = node.path.substr(node.path.rfind('/') + 1);
+            if (!node.path.starts_with(screen) || !name.starts_with("btn")) continue;
+            EXPECT_TRUE(node.rect.intersected(banner).isEmpty()) << node.path;
+        }
+    };
+    for (const auto& [width, height] : {std::pair{320, 480}, {720, 1280}, {800, 1280}}) {
+        SCOPED_TRACE(width);
+        options.screen = {width, height};
+        launchOnline();
+        if (device->find("houseAd")) device->tap("houseAd/closeButton");
+        expectClear("stateMainGpu");
+        play(0);
+        expectClear("stateGameOverGpu");
+    }
+}
+
+TEST_F(AdsTest, TheHouseAdWaitsForTheSecondLaunchAndComesOnceADay) {
+    launchOnline();
+    EXPECT_FALSE(device->find("houseAd"));
+
+    launchOnline();
+    device->tap("houseAd/picture");
+    EXPECT_THAT(events("url", {"url"}), ElementsAre("https://apps.example.com/quendra"));
+    EXPECT_FALSE(device->find("houseAd"));
+
+    launchOnline();
+    EXPECT_FALSE(device->find("houseAd"));
+    options.now += 25 * 3'600'000;
+    launchOnline();
+    device->tap("houseAd/closeButton");
+    EXPECT_THAT(events("url", {"url"}), IsEmpty());
+    EXPECT_FALSE(device->find("houseAd"));
+}
+
+TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) {
+    server.putDocument("flitwen_share_url.txt", "https://example.com/New");
+    options.screen = {480, 800};
+    launchOnline();
+    play(0);
+    device->step(3 * SECOND);
+    const int before = coins();
+    const platform::BitmapData screen = device->shot();
+    const platform::Point button = device->node("stateGameOverGpu/btnStart").rect.center();
+
+    device->tap("btnTwitter");
+    device->tap("sharePost");
+    EXPECT_THAT(events("share", {"service", "message"}),
+                ElementsAre("TWITTER I just scored 0 pts in #Flitwen! https://example.com/New"));
+    EXPECT_EQ(coins(), before);
+
+    // The play area is one and a half times the picture, below a margin of 40 pixels.
+    const auto picture =
+        platform::Picture::decode(Files::read(Files::documentsPath("Share0001.png")));
+    ASSERT_EQ(picture->rect(), (platform::Rect{0, 0, 320, 480}));
+    const int row = platform::toInt((button.y - 40) / 1.5);
+    int alike = 0;
+    for (int x = 0; x < 320; ++x) {
+        alike += picture->getPixel32(x, row) ==
+                 screen.getPixel32(platform::toInt((x + 0.5) * 1.5),
+                                   platform::toInt((row + 0.5) * 1.5) + 40);
+    }
+    EXPECT_GT(alike, 300);
+}
+
+TEST_F(AdsTest, ADebugBuildOnAMacKeepsEveryCapture) {
+    options.host = platform::HostKind::mac;
+    options.debug = true;
+    launchToMenu();
+    Files::write(Files::documentsPath("Flitwen0002.png"), {});
+    G::i().sharing->capture();
+    G::i().sharing->capture();
+    EXPECT_THAT(Files::read(Files::documentsPath("Flitwen0002.png")), IsEmpty());
+    EXPECT_TRUE(Files::isFile(Files::documentsPath("Flitwen0001.png")));
+    EXPECT_TRUE(Files::isFile(Files::documentsPath("Flitwen0003.png")));
+}
+
+}  // namespace
+}  // namespace test
