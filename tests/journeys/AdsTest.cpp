@@ -34,7 +34,6 @@ protected:
     // The documents arrive while the launch screen still shows.
     void launchOnline() {
         launch();
-        device->drawsFrames = false;
         while (!G::i().houseAd) device->step();
         ASSERT_TRUE(device->settle());
         stepUntilGone("launch");
@@ -48,7 +47,7 @@ protected:
         device->setCollisions(false);
         for (int flap = 0; flap <= 4 * secondsOfFlight; ++flap) {
             device->key(platform::KeyCode::LEFT);
-            device->step(SECOND / 4);
+            for (int frame = 0; frame < SECOND / 4; ++frame) device->stepUndrawn();
         }
         stepUntilShown("stateGameOverGpu");
         device->step(2 * SECOND);
@@ -204,7 +203,7 @@ TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) 
 
 TEST_F(AdsTest, ADebugBuildOnAMacKeepsEveryCapture) {
     options.host = platform::HostKind::mac;
-    options.debug = true;
+    options.debugBuild = true;
     launchToMenu();
     Files::write(Files::documentsPath("Flitwen0002.png"), {});
     G::i().sharing->capture();
