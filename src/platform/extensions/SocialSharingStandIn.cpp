@@ -69,9 +69,8 @@ void SocialSharingStandIn::openSheet() {
 
     StandInArt::drawBox(sheet->card->emplaceChild<classic::Shape>()->graphics, MESSAGE_BOX,
                         StandInArt::CREAM_LIGHT, StandInArt::CREAM_SHADE);
-    const Rect lines = {MESSAGE_BOX.x + MESSAGE_PADDING, MESSAGE_BOX.y + MESSAGE_PADDING,
-                        MESSAGE_BOX.width - 2 * MESSAGE_PADDING,
-                        MESSAGE_BOX.height - MESSAGE_PADDING};
+    const Rect lines = {MESSAGE_BOX.x + MESSAGE_PADDING, MESSAGE_BOX.y,
+                        MESSAGE_BOX.width - 2 * MESSAGE_PADDING, MESSAGE_BOX.height};
     sheet->addText(draft.message, lines, StandInArt::WOOD_OUTLINE)->setName("shareMessage");
 
     sheet->onBack = {this, &SocialSharingStandIn::cancel};

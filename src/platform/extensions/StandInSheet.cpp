@@ -1,5 +1,8 @@
 #include "platform/extensions/StandInSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/classic/Stage.h"
 #include "platform/extensions/StandInArt.h"
 #include "platform/host/Application.h"
@@ -54,8 +57,10 @@ classic::TextFieldPtr StandInSheet::addText(std::string_view text, const Rect& b
     field->setTextFormat(
         {.font = FONT, .size = FONT_SIZE, .color = color, .align = classic::TextAlign::center});
     field->setWordWrap(true);
-    field->setPosition(box.x, box.y);
-    field->setSize(box.width, box.height);
+    const classic::TextLayout layout(text, field->textFormat(), box.width, true);
+    const double above = std::max(0.0, std::floor((box.height - layout.bounds().height) / 2));
+    field->setPosition(box.x, box.y + above);
+    field->setSize(box.width, box.height - above);
     field->setText(text);
     return field;
 }

@@ -41,7 +41,7 @@ void VideoStandIn::play(bool canClose) {
     bar->setPosition(TRACK.x + 1, TRACK.y + 1);
     bar->graphics.beginFill(StandInArt::GOLD).drawRect(0, 0, 1, TRACK.height - 2);
     bar->graphics.beginFill(StandInArt::GOLD_LIGHT).drawRect(0, 0, 1, BAR_HIGHLIGHT_HEIGHT);
-    countdown = sheet->addText("", COUNTDOWN, StandInArt::CREAM_LIGHT);
+    countdown = sheet->addText(concat(LENGTH_SECONDS), COUNTDOWN, StandInArt::CREAM_LIGHT);
     countdown->setName("countdown");
 
     secondsWatched = 0;
