@@ -25,6 +25,7 @@ struct FakeStore : zel::StoreKitWrapperBase {
 
 class PurchaseTest : public Journey {
 protected:
+    // The menu fills a fresh stock of 3 up to its limit of 5.
     void launchOn(HostKind host) {
         options.host = host;
         launchToMenu();
@@ -62,7 +63,7 @@ TEST_F(PurchaseTest, NothingCanBeBoughtOnAndroidOrWithoutAStore) {
     handler().hideStateCannotPurchase();
     handler().restorePurchase();
     EXPECT_EQ(popups(), "cannot");
-    EXPECT_EQ(stock(), 3);
+    EXPECT_EQ(stock(), 5);
 }
 
 TEST_F(PurchaseTest, EveryAnswerOfTheStoreEndsTheWaitAndOnlyOurProductIsGranted) {
@@ -76,7 +77,7 @@ TEST_F(PurchaseTest, EveryAnswerOfTheStoreEndsTheWaitAndOnlyOurProductIsGranted)
         answer->dispatch(Value::Object{{"productId", store.asked}});
         EXPECT_EQ(popups(), "");
     }
-    EXPECT_EQ(stock(), 3);
+    EXPECT_EQ(stock(), 5);
 
     const auto& queue =
         *(G::i().pushNotificationSpread = std::make_unique<flitwen::PushNotificationSpread>());
@@ -85,7 +86,7 @@ TEST_F(PurchaseTest, EveryAnswerOfTheStoreEndsTheWaitAndOnlyOurProductIsGranted)
     EXPECT_EQ(store.asked, "restore");
     deliver(PRODUCT);
     EXPECT_EQ(popups(), "reward");
-    EXPECT_EQ(stock(), 103);
+    EXPECT_EQ(stock(), 105);
     EXPECT_EQ(queue.tail, G::i().disk->doubleCoinMax());
     EXPECT_EQ(device->events().at(0).fields,
               (Value::Object{{"name", "storeKitOnPurchase"},
@@ -115,10 +116,10 @@ TEST_F(PurchaseTest, TheMacSimulatorGrantsAfterFiveSecondsOrRefuses) {
     buyWith(0.3);
     device->step(299);
     EXPECT_EQ(popups(), "purchasing");
-    EXPECT_EQ(stock(), 3);
+    EXPECT_EQ(stock(), 5);
     device->step(2);
     EXPECT_EQ(popups(), "reward");
-    EXPECT_EQ(stock(), 103);
+    EXPECT_EQ(stock(), 105);
 }
 
 }  // namespace
