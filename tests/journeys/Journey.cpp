@@ -78,9 +78,9 @@ void Journey::launchToGame() {
 }
 
 void Journey::startGame() {
-    device->stepUndrawn(SCREEN_FADE_FRAMES);
+    run(SCREEN_FADE_FRAMES);
     device->tap("stateMainGpu/btnStart");
-    device->stepUndrawn(SCREEN_FADE_FRAMES);
+    run(SCREEN_FADE_FRAMES);
 }
 
 void Journey::flyTo(int rawScore) {
@@ -90,7 +90,7 @@ void Journey::flyTo(int rawScore) {
     for (int flaps = 0; flaps == 0 || play.score.raw() < rawScore; ++flaps) {
         if (flaps > MAX_FLAPS_PER_LINE * rawScore) throw drive::CommandError("no way up");
         device->key(flaps % 2 == 0 ? platform::KeyCode::RIGHT : platform::KeyCode::LEFT);
-        device->stepUndrawn(FRAMES_PER_FLAP);
+        run(FRAMES_PER_FLAP);
     }
     device->setCollisions(true);
 }
@@ -107,7 +107,11 @@ void Journey::fall() {
 void Journey::playGame(int rawScore) {
     flyTo(rawScore);
     fall();
-    device->stepUndrawn(GAME_OVER_ENTRY_FRAMES);
+    run(GAME_OVER_ENTRY_FRAMES);
+}
+
+void Journey::run(int frames) {
+    for (int frame = 0; frame < frames; ++frame) device->stepUndrawn();
 }
 
 void Journey::stepUntilShown(std::string_view path, int maxFrames) {

@@ -44,6 +44,8 @@ protected:
     void playGame(int rawScore);
     platform::Value gameState() { return device->state()["game"]; }
 
+    // Runs frames without drawing any.
+    void run(int frames);
     // Both run frames until it is so, and throw when it is not after `maxFrames`.
     void stepUntilShown(std::string_view path, int maxFrames = 600);
     void stepUntilGone(std::string_view path, int maxFrames = 600);
