@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "Journey.h"
+#include "app/G.h"
+#include "platform/gpu/Engine.h"
+#include "platform/host/Files.h"
+#include "platform/host/Settings.h"
+#include "support/TestSound.h"
+
+namespace test {
+namespace {
+
+namespace Files = platform::Files;
+using flitwen::Disk;
+using flitwen::G;
+using platform::Value;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ShellTest : public Journey {
+protected:
+    std::vector<std::string> analytics() {
+        std::vector<std::string> names;
+        for (const auto& event : device->events()) {
+            if (event.kind == "analytics") names.push_back(event.fields.at("name").asText());
+        }
+        return names;
+    }
+
+    double peakOfNextSecond(AudioCapture& audio) {
+        device->step(15);
+        audio.takePeak();
+        device->step(60);
+        return audio.takePeak();
+    }
+};
+
+TEST_F(ShellTest, StartUpRunsOneStepAFrameInOrder) {
+    launch();
+    const G& g = G::i();
+    const auto made = [&] {
+        return std::vector<bool>{!!g.mainGpu,      !!g.disk,     !!g.spm,     !!g.scoresManager,
+                                 !!g.localization, !!g.storeKit, !!g.sharing, !!g.kiipHandler,
+                                 !!g.flurry,       !!g.metPool};
+    };
+    // The first frame makes the root and runs its first step; the ninth step makes nothing.
+    for (const int count : {2, 3, 4, 5, 6, 7, 8, 9, 9, 10}) {
+        device->step();
+        std::vector<bool> expected(made().size());
+        std::fill_n(expected.begin(), count, true);
+        EXPECT_EQ(made(), expected);
+    }
+    EXPECT_EQ(device->state()["sounds"], Value(Value::Array{"BGM_GAME"}));
+    EXPECT_GT(device->node("launch/bar").rect.width, 0);
+
+    int frames = 10;
+    for (; !g.nestListGpu && frames < 100; ++frames) device->step();
+    EXPECT_FALSE(g.stateGameGpu);
+    device->step();
+    EXPECT_TRUE(g.stateGameGpu && !g.stateMainGpu);
+    device->step(2);
+    EXPECT_TRUE(device->find("stateMainGpu"));
+    for (frames += 3; !device->node("stateMainGpu/btnStart").touchable && frames < 100; ++frames) {
+        device->step();
+    }
+    EXPECT_LE(frames, 50);
+}
+
+TEST_F(ShellTest, TheFirstLaunchMakesThePlayerAndLaterOnesKeepThem) {
+    options.locale = "ko-KR";
+    launchToMenu();
+    EXPECT_THAT(analytics(), ElementsAre("firstLaunch", "launch"));
+    const Value first = saveOnDisk();
+    EXPECT_EQ(first["KEY_NUM_LAUNCHES"], Value(1));
+    EXPECT_THAT(first["KEY_GUID"].asText(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+
+    options.locale = "de-DE";
+    options.seed = 2;
+    launchToMenu();
+    EXPECT_THAT(analytics(), ElementsAre("launch"));
+    EXPECT_EQ(saveOnDisk()["KEY_NUM_LAUNCHES"], Value(2));
+    EXPECT_EQ(saveOnDisk()["KEY_GUID"], first["KEY_GUID"]);
+    EXPECT_EQ(G::i().lclz("Purchasing"), "구입중");
+}
+
+TEST_F(ShellTest, InTheBackgroundTheAppIsSilentAndSlowAndAPhoneStopsDrawing) {
+    for (const auto host : {platform::HostKind::android, platform::HostKind::mac}) {
+        options.host = host;
+        launchToMenu();
+        AudioCapture audio;
+        int activations = 0;
+        G::i().onActivate.add([&] { ++activations; });
+        device->activate();
+        EXPECT_GT(peakOfNextSecond(audio), 0.01);
+
+        device->deactivate();
+        device->deactivate();
+        EXPECT_EQ(platform::Application::i().frameRate, 2);
+        EXPECT_EQ(G::i().gpu->isStarted(), host == platform::HostKind::mac);
+        EXPECT_EQ(peakOfNextSecond(audio), 0);
+        EXPECT_TRUE(saveOnDisk()["KEY_BGM"].asBool(true));
+
+        device->activate();
+        EXPECT_EQ(activations, 1);
+        EXPECT_EQ(platform::Application::i().frameRate, 60);
+        EXPECT_TRUE(G::i().gpu->isStarted());
+        EXPECT_GT(peakOfNextSecond(audio), 0.01);
+    }
+}
+
+TEST_F(ShellTest, MusicThatWasSwitchedOffStaysOffAcrossTheBackground) {
+    presetSave([](Disk& disk) { disk.setIsBgmOn(false); });
+    launchToMenu();
+    AudioCapture audio;
+    device->deactivate();
+    device->activate();
+    EXPECT_EQ(peakOfNextSecond(audio), 0);
+    EXPECT_EQ(device->state()["sounds"], Value(Value::Array{"BGM_GAME"}));
+}
+
+TEST_F(ShellTest, WhatWasEarnedSinceTheLastSavePointSurvivesLeaving) {
+    launchToMenu();
+    G::i().disk->setCoins(12);
+    device->deactivate();
+    EXPECT_EQ(saveOnDisk()["KEY_COINS"], Value(12));
+    G::i().disk->setCoins(34);
+    device->close();
+    EXPECT_EQ(saveOnDisk()["KEY_COINS"], Value(34));
+}
+
+TEST_F(ShellTest, ASaveThatFailsDuringStartUpShowsTheBannerAndIsRetried) {
+    const std::string obstacle = folder / "storage/flitwen.savtmp";
+    Files::write(obstacle + "/file", {});
+    options.locale = "de-DE";
+    launch();
+    stepUntilShown("saveError");
+    EXPECT_FALSE(G::i().stateMainGpu) << "the banner shows as soon as it exists";
+    stepUntilGone("launch");
+    device->step(5);
+    EXPECT_EQ(device->node("saveError").text, "Fehler\nWenig freie Speicher");
+    EXPECT_EQ(device->shot().getPixel32(2, 2), 0xFFCC0000);
+
+    device->tap("saveError");
+    Files::remove(obstacle);
+    device->deactivate();
+    EXPECT_FALSE(device->find("saveError"));
+    EXPECT_EQ(saveOnDisk()["KEY_NUM_LAUNCHES"], Value(1));
+}
+
+TEST_F(ShellTest, ABrokenInstallationEndsWithTheFilesNameAndKeepsTheProgress) {
+    presetSave([](Disk& disk) { disk.setCoins(77); });
+    for (const char* file : {"localization.csv", "symbols_640x1136.qx", "images_640x960.qx"}) {
+        for (const bool missing : {true, false}) {
+            SCOPED_TRACE(platform::concat(file, missing ? " missing" : " cut short"));
+            const std::string path = useOwnAppFolder() + '/' + file;
+            const platform::Bytes whole = Files::read(path);
+            Files::remove(path);
+            if (!missing) Files::write(path, platform::ByteView(whole).first(whole.size() / 30));
+            EXPECT_THAT([&] { launchToMenu(); },
+                        testing::ThrowsMessage<platform::FatalError>(HasSubstr(file)));
+            EXPECT_EQ(saveOnDisk()["KEY_COINS"], Value(77));
+        }
+    }
+}
+
+TEST_F(ShellTest, WithoutItsSoundPackTheGameRunsSilent) {
+    Files::write(useOwnAppFolder() + "/sounds.qx", platform::asBytes("not a pack"));
+    LogCapture log;
+    launchToMenu();
+    AudioCapture audio;
+    EXPECT_EQ(peakOfNextSecond(audio), 0);
+    EXPECT_TRUE(log.contains("sounds.qx"));
+}
+
+TEST_F(ShellTest, NoKeyReachesTheLog) {
+    presetSave([](Disk& disk) { disk.setPlayerName("Ada"); });
+    LogCapture log;
+    launchToMenu();
+    device->settle();
+    const platform::Settings& settings = platform::Settings::i();
+    EXPECT_TRUE(log.contains("[Main::initFlurry]"));
+    for (const char* key : {"ciphers.save_key", "analytics.android_key", "score_server.key"}) {
+        EXPECT_FALSE(log.contains(settings.text(key))) << key;
+    }
+    for (const char* key : {"ciphers.image_pack_key", "ciphers.sound_pack_key"}) {
+        EXPECT_FALSE(log.contains(std::to_string(settings.integer(key)))) << key;
+    }
+}
+
+}  // namespace
+}  // namespace test
