@@ -10,6 +10,7 @@
 #include "platform/base/Random.h"
 #include "platform/extensions/Vungle.h"
 #include "platform/host/Settings.h"
+#include "zel/SystemInfo.h"
 #include "zel/mediation/AdColonyFullScreenAdapter.h"
 #include "zel/mediation/AdmobDrovakBannerAdapter.h"
 #include "zel/mediation/AdmobDrovakFullScreenAdapter.h"
@@ -21,6 +22,8 @@ using platform::Value;
 
 namespace {
 
+// A Mac has no videos; so that both looks of a screen can be tried there, it tosses a coin.
+constexpr double MAC_VIDEO_CHANCE = 0.5;
 constexpr double SAVED_COUNTRY_CHANCE = 0.8;
 // The part of a video that earns the free coins.
 constexpr double REWARDED_FROM = 0.8;
@@ -33,6 +36,11 @@ const std::string& setting(std::string_view key) {
 
 MediationMasterFw::MediationMasterFw() : g(G::i()) {
     init();
+}
+
+bool MediationMasterFw::offersVideo() const {
+    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().next() < MAC_VIDEO_CHANCE;
+    return isVideoReady();
 }
 
 void MediationMasterFw::init() {

@@ -23,6 +23,10 @@ public:
     void setSavedFull(const platform::Value& value) override;
     void setSavedVideo(const platform::Value& value) override;
 
+    bool isVideoReady() const { return videoMediation && videoMediation->isReady(); }
+    // Whether a screen should offer free coins now.
+    bool offersVideo() const;
+
     // Set by whoever hides a wanted banner for an interstitial; cleared when that closes.
     bool showBannerOnFullMediationClose = false;
 

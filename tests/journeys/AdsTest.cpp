@@ -112,6 +112,7 @@ TEST_F(AdsTest, AVideoPaysFromFourFifthsWatchedAndTheMusicReturnsEitherWay) {
         EXPECT_EQ(coins() - before, watched < 0.8 ? 0 : FREE_COINS);
         EXPECT_EQ(device->find("stateGetGpu").has_value(), watched >= 0.8);
     }
+    EXPECT_EQ(device->node("numericTotalCoin").text, platform::concat('@', coins()));
     EXPECT_EQ(saveOnDisk()[flitwen::Disk::KEY_COINS], Value(coins()));
 }
 

@@ -1,32 +1,16 @@
 #include "fw/scores/GameOverAds.h"
 
-#include "app/Disk.h"
 #include "app/G.h"
 #include "app/KiipHandlerBase.h"
 #include "app/Main.h"
 #include "app/MediationMasterFw.h"
-#include "platform/base/Random.h"
-#include "zel/SystemInfo.h"
 
 namespace flitwen {
-
-namespace {
-
-// The desktop test platform has no videos, and offers one at random to show both buttons.
-constexpr double DESKTOP_VIDEO_CHANCE = 0.5;
-
-}  // namespace
 
 GameOverAds::GameOverAds() : g(G::i()) {}
 
 void GameOverAds::showBanner() {
     if (const auto& banner = g.mediationMaster->bannerMediation) banner->show(true);
-}
-
-bool GameOverAds::canOfferVideo() const {
-    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().next() < DESKTOP_VIDEO_CHANCE;
-    const auto& video = g.mediationMaster->videoMediation;
-    return video && video->isReady();
 }
 
 void GameOverAds::interrupt() {

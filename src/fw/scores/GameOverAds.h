@@ -12,7 +12,6 @@ public:
     GameOverAds();
 
     void showBanner();
-    bool canOfferVideo() const;
     // The interstitial if one is due, else a house ad if one is ready, else the update dialog if a
     // newer version is known.
     void interrupt();

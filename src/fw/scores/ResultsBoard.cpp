@@ -12,13 +12,9 @@ namespace flitwen {
 
 namespace {
 
-using zel::GpuNumericTile;
 using zel::TF;
 
-constexpr int PREPARED_GLYPHS = 5;
-// Between glyphs, in art pixels.
-constexpr double GAP = 2;
-constexpr double TOTAL_GAP = 1;
+constexpr double TOTAL_GAP = 1;  // between glyphs, in art pixels
 
 constexpr double SECONDS_PER_POINT = 0.03;
 constexpr double MAX_COUNT_SECONDS = 2;
@@ -36,18 +32,12 @@ constexpr double COIN_DIP_DEPTH = 0.2;  // of the height of its box
 }  // namespace
 
 ResultsBoard::ResultsBoard(GameOverLayout& screen) : g(G::i()), layout(screen) {
-    numericScore = addTile("numericScore");
-    numericBestScore = addTile("numericBestScore");
-    numericCoin = addTile("numericCoin");
-    numericTotalCoin = addTile("numericTotalCoin");
+    numericScore = layout.emplaceChild<AmountTile>("numericScore");
+    numericBestScore = layout.emplaceChild<AmountTile>("numericBestScore");
+    numericCoin = layout.emplaceChild<AmountTile>("numericCoin");
+    numericTotalCoin = layout.emplaceChild<AmountTile>("numericTotalCoin");
     layout.msgNew->setVisible(false);
     buildPops();
-}
-
-ResultsBoard::Tile ResultsBoard::addTile(std::string_view name) {
-    const Tile tile = layout.emplaceChild<GpuNumericTile>();
-    tile->init(*g.numbersTileSourceGpu, g.DEFAULT_SMOOTHING, PREPARED_GLYPHS).setName(name);
-    return tile;
 }
 
 void ResultsBoard::buildPops() {
@@ -73,13 +63,17 @@ void ResultsBoard::reset(const GameResult& newResult) {
     countUp.stop();
     mtNewHighScore.stop();
     mtDoubleCoin.stop();
-    layout.msgNew->setVisible(false);
-    layout.msgDoubleCoin->setVisible(false);
+    hideMarks();
     numericCoin->setY(0);
 }
 
+void ResultsBoard::hideMarks() {
+    layout.msgNew->setVisible(false);
+    layout.msgDoubleCoin->setVisible(false);
+}
+
 void ResultsBoard::startCountUp() {
-    drawScore(*numericBestScore, *layout.bestScorePlaceHolder, result.oldBest);
+    drawBest(result.oldBest);
     lastNumber.reset();
     lastScore.reset();
     lastBest = result.oldBest;
@@ -111,12 +105,13 @@ void ResultsBoard::setNumber(int value) {
 
     if (const int score = std::min(result.score, value); score != lastScore) {
         lastScore = score;
-        drawScore(*numericScore, *layout.scorePlaceHolder, score);
+        numericScore->draw(std::to_string(score), layout.scorePlaceHolder->bounds(),
+                           AmountTile::HALIGN_CENTER);
     }
     if (const int best = std::min(result.best, value); best > lastBest) {
         if (lastBest == result.oldBest) mtNewHighScore.start();
         lastBest = best;
-        drawScore(*numericBestScore, *layout.bestScorePlaceHolder, best);
+        drawBest(best);
     }
     drawCoins(value);
     drawTotal(platform::wrappingAdd(g.disk->coins(), value - result.coin2));
@@ -131,30 +126,18 @@ void ResultsBoard::showDoubledCoins() {
     updateTotalCoin();
 }
 
-void ResultsBoard::drawScore(GpuNumericTile& tile, const gpu::DisplayObject& box, int value) {
-    tile.renderInt(value);
-    centre(tile, box, GpuNumericTile::VALIGN_TOP);
+void ResultsBoard::drawBest(int best) {
+    numericBestScore->draw(std::to_string(best), layout.bestScorePlaceHolder->bounds(),
+                           AmountTile::HALIGN_CENTER);
 }
 
 void ResultsBoard::drawCoins(int coins) {
-    numericCoin->renderIntStr(platform::concat('@', coins), g.numbersTileSourceSpecialsGpu);
-    centre(*numericCoin, *layout.coinPlaceHolder, GpuNumericTile::VALIGN_CENTER);
+    numericCoin->drawCoins(coins, layout.coinPlaceHolder->bounds(), AmountTile::HALIGN_CENTER);
 }
 
 void ResultsBoard::drawTotal(int coins) {
-    const platform::Rect box = layout.totalCoinPlaceHolder->bounds();
-    numericTotalCoin->renderIntStr(platform::concat('@', coins), g.numbersTileSourceSpecialsGpu);
-    numericTotalCoin->positionAlignUnscaled(
-        box.x, box.y, box.width, box.height, GpuNumericTile::VALIGN_TOP,
-        GpuNumericTile::HALIGN_RIGHT, TOTAL_GAP * g.SCALE, GpuNumericTile::VALIGN_CENTER, g.SCALE);
-}
-
-// A long number may be wider than its box.
-void ResultsBoard::centre(GpuNumericTile& tile, const gpu::DisplayObject& box, int vAlignPerChar) {
-    tile.positionAlignUnscaled(box.x() + box.width() / 2 - g.VIEWPORT_WIDTH, box.y(),
-                               2 * g.VIEWPORT_WIDTH, box.height(), GpuNumericTile::VALIGN_TOP,
-                               GpuNumericTile::HALIGN_CENTER, GAP * g.SCALE, vAlignPerChar,
-                               g.SCALE);
+    numericTotalCoin->drawCoins(coins, layout.totalCoinPlaceHolder->bounds(),
+                                AmountTile::HALIGN_RIGHT, TOTAL_GAP);
 }
 
 }  // namespace flitwen

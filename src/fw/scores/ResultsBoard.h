@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "fw/AmountTile.h"
 #include "platform/base/Property.h"
-#include "zel/gpu/display/GpuNumericTile.h"
 #include "zel/tweens/ManualEasyTweenBidi.h"
 #include "zel/tweens/TweenHandle.h"
 
@@ -28,12 +28,13 @@ struct GameResult {
 // for a new best and a double coin.
 class ResultsBoard : public platform::PropertyOwner {
 public:
-    using Tile = std::shared_ptr<zel::GpuNumericTile>;
+    using Tile = std::shared_ptr<AmountTile>;
 
     explicit ResultsBoard(GameOverLayout& screen);
 
     // Puts the marks away; the numbers change only with the count-up.
     void reset(const GameResult& newResult);
+    void hideMarks();
     // Runs by itself, also while the screen is hidden; the pops wait for `update`.
     void startCountUp();
     void updateTotalCoin();
@@ -49,7 +50,6 @@ public:
     Tile numericTotalCoin;
 
 private:
-    Tile addTile(std::string_view name);
     void buildPops();
 
     int number() const { return lastNumber.value_or(0); }
@@ -57,10 +57,9 @@ private:
     void countUp_onOver();
     void showDoubledCoins();
 
-    void drawScore(zel::GpuNumericTile& tile, const gpu::DisplayObject& box, int value);
+    void drawBest(int best);
     void drawCoins(int coins);
     void drawTotal(int coins);
-    void centre(zel::GpuNumericTile& tile, const gpu::DisplayObject& box, int vAlignPerChar);
 
     G& g;
     GameOverLayout& layout;

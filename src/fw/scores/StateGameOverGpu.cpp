@@ -3,6 +3,7 @@
 #include "app/G.h"
 #include "app/Main.h"
 #include "app/Main_Gpu.h"
+#include "app/MediationMasterFw.h"
 #include "app/Sharing.h"
 #include "app/SoundPlayer.h"
 #include "fw/menus/StateMainGpu.h"
@@ -103,6 +104,8 @@ void StateGameOverGpu::handleRestart() {
 void StateGameOverGpu::update(double ds) {
     scoresList.redraw();
     results.update(ds);
+    // A pop that the last game left unfinished plays out unseen.
+    if (shownAsStateScores) results.hideMarks();
     if (mtGameOver.isPlaying) mtGameOver.update(ds);
     scoresList.askForMoreRows();
 }
@@ -125,11 +128,11 @@ void StateGameOverGpu::showMembersOfMode() {
                    results.numericTotalCoin});
     shareRow.setVisible(!shownAsStateScores);
     setAllVisible(shownAsStateScores, {msgScores, btnBack, btnBackHitArea});
-    setAllVisible(false, {msgNew, msgDoubleCoin});
+    results.hideMarks();
 }
 
 void StateGameOverGpu::updateFreeCoins() {
-    const bool offered = ads.canOfferVideo();
+    const bool offered = g.mediationMaster->offersVideo();
     btnFreeCoins->setVisible(offered);
     btnFreeCoinsDisabled->setVisible(!offered);
 }

@@ -24,8 +24,6 @@ public:
     void restoreMusic();
 
 private:
-    bool isVideoReady() const;
-
     G& g;
     std::vector<std::shared_ptr<SimpleNumericStoreItemGpu>> freeCoinStoreItems;
     int lastFreeCoin = -1;

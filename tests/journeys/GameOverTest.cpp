@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "ScoresJourney.h"
+#include "app/Disk.h"
+#include "app/Sharing.h"
+#include "app/VersionChecker.h"
+#include "platform/extensions/SocialSharingStandIn.h"
+#include "servers/LocalServer.h"
+
+namespace {
+
+using platform::KeyCode::BACK;
+
+class GameOver : public test::ScoresJourney {
+protected:
+    void SetUp() override { launchWith(offline); }
+
+    // Score, best, coins and total.
+    std::string numbers() {
+        return platform::concat(*member("numericScore").text, ' ', *member("numericBestScore").text,
+                                ' ', *member("numericCoin").text, ' ',
+                                *member("numericTotalCoin").text);
+    }
+};
+
+TEST_F(GameOver, CountsUpPastTheOldBestAndThenDoublesTheCoins) {
+    g().disk->setBestScore(20);
+    g().disk->setCoins(100);
+    endGame({.score = 37, .doubleCoin = true});
+    pass(0.2);
+    EXPECT_FALSE(shows("msgGameOver"));
+
+    // The count starts a frame or two after 0.75 s and takes 0.03 s a point.
+    pass(0.9);
+    EXPECT_THAT(numbers(), testing::AnyOf("10 20 @10 @110", "11 20 @11 @111"));
+    EXPECT_FALSE(shows("msgNew"));
+    pass(0.85);
+    EXPECT_EQ(numbers(), "37 37 @37 @137");
+    EXPECT_TRUE(shows("msgNew"));
+    EXPECT_FALSE(shows("msgDoubleCoin"));
+    pass(1);
+    EXPECT_EQ(numbers(), "37 37 @74 @174");
+    EXPECT_EQ(member("msgDoubleCoin").alpha, 1);
+    EXPECT_FALSE(g().disk->isDirty) << "saved";
+
+    const std::pair<int, const char*> games[] = {{37, "37 37 @37 @211"}, {0, "0 37 @0 @211"}};
+    for (const auto& [score, expected] : games) {
+        endGame({.score = score});
+        pass(3);
+        EXPECT_EQ(numbers(), expected);
+        EXPECT_FALSE(shows("msgNew"));
+        EXPECT_FALSE(shows("msgDoubleCoin"));
+    }
+
+    endGame({.score = 5000});
+    pass(2.85);
+    EXPECT_EQ(numbers(), "5000 5000 @5000 @5211");
+}
+
+TEST_F(GameOver, ButtonsWaitASecondButTheBackKeyDoesNot) {
+    endGame({.score = 1});
+    pass(0.9);
+    tap("btnStart");
+    EXPECT_TRUE(shows("btnStart"));
+    pass(0.2);
+    tap("btnStart");
+    EXPECT_FALSE(shows("btnStart"));
+    EXPECT_FALSE(device->state()["game"]["started"].asBool(true)) << "the touch is no flap";
+
+    endGame({.score = 1});
+    device->key(BACK);
+    pass(2);
+    EXPECT_FALSE(shows("btnStart"));
+    EXPECT_TRUE(device->node("stateMainGpu/btnStart").touchable);
+}
+
+TEST_F(GameOver, TheNewItemMarkStaysUntilTheShopIsOpenedFromHere) {
+    endGame({.score = 2, .newItems = true});
+    endGame({.score = 3});
+    pass(2);
+    EXPECT_TRUE(shows("msgNewItem"));
+    const std::string before = numbers();
+
+    tap("btnShop");
+    pass(1);
+    EXPECT_FALSE(shows("btnShop"));
+    device->key(BACK);
+    pass(1);
+    EXPECT_EQ(member("btnShop").alpha, 1);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_FALSE(shows("msgNewItem"));
+}
+
+TEST_F(GameOver, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
+    endGame({.score = 9, .doubleCoin = true, .newItems = true});
+    pass(1.1);
+    const platform::Rect panel = member("scorePanel").rect;
+    // Before the double-coin mark has popped.
+    tap("btnMenuHitArea");
+    pass(1);
+
+    device->tap("stateMainGpu/btnScore");
+    device->deactivate();
+    device->activate();
+    pass(1);
+    EXPECT_LT(member("scorePanel").rect.y, panel.y);
+    EXPECT_EQ(member("scoresLayerInteractive").rect, member("scorePanel").rect);
+    EXPECT_TRUE(shows("msgScores"));
+    for (const char* name : {"btnRate", "btnTwitter", "btnStart", "numericScore", "msgNew",
+                             "msgDoubleCoin", "msgNewItem", "btnShareBonusCoin"}) {
+        EXPECT_FALSE(shows(name)) << name;
+    }
+
+    // Left again in the middle of its fade-in.
+    device->key(BACK);
+    pass(1);
+    device->tap("stateMainGpu/btnScore");
+    pass(0.1);
+    device->key(BACK);
+    endGame({.score = 1});
+    pass(2);
+    EXPECT_EQ(member("scorePanel").rect, panel);
+    EXPECT_EQ(member("scorePanel").alpha, 1);
+    EXPECT_FALSE(shows("msgScores"));
+}
+
+TEST_F(GameOver, TheShareRowFollowsTheServicesAndSharesOnePictureAGame) {
+    auto& services = platform::SocialSharingStandIn::i().availableServices;
+    services = {"TWITTER"};
+    endGame({.score = 12});
+    pass(2);
+    EXPECT_FALSE(shows("btnFacebook"));
+    EXPECT_EQ(member("btnRate").rect.x, 640 - member("btnTwitter").rect.right());
+
+    const auto shareAndMark = [&] {
+        tap("btnTwitter");
+        device->tap("shareCancel");
+        const bool fresh = g().sharing->bd->getPixel32(0, 0) != 0xFF123456;
+        g().sharing->bd->setPixel32(0, 0, 0xFF123456);
+        return fresh;
+    };
+    shareAndMark();
+    EXPECT_FALSE(shareAndMark());
+    endGame({.score = 1});
+    pass(2);
+    EXPECT_TRUE(shareAndMark());
+
+    services.clear();
+    tap("btnTwitter");
+    EXPECT_FALSE(device->find("sharePost"));
+}
+
+TEST_F(GameOver, OffersAnUpdateOnceAndOnlyForANewerVersion) {
+    const auto offered = [this] {
+        endGame({.score = 1});
+        pass(1);
+        return device->find("stateAskVersionUpdateGpu").has_value();
+    };
+    test::LocalServer local;
+    local.settings.apply();
+    const std::pair<const char*, bool> files[] = {
+        {"106", false}, {"", false}, {"new!", false}, {"106.9", false}, {" 107\n", true}};
+    for (const auto& [file, newer] : files) {
+        local.putDocument("flitwen_version_android.txt", file);
+        g().versionChecker->startCheck();
+        ASSERT_TRUE(device->settle());
+        EXPECT_EQ(offered(), newer) << file;
+    }
+
+    device->tap("stateAskVersionUpdateGpu/btnCancel");
+    pass(1);
+    EXPECT_FALSE(offered());
+}
+
+}  // namespace
