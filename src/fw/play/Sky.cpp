@@ -65,36 +65,42 @@ void Sky::follow(double worldY) {
     updateCloudVisibility();
 }
 
+Sky::Textures Sky::texturesOf(const PlayLayout::Samples& samples) {
+    Textures textures;
+    for (const PlayLayout::Picture& sample : samples) textures.push_back(sample->texture());
+    return textures;
+}
+
 std::shared_ptr<Sky::Sheet> Sky::createClouds() const {
     const auto sheet = layerClouds.emplaceChild<Sheet>(false);
-    scatter(*sheet, layout.cloudSamples, randomInt(MIN_CLOUDS, MAX_CLOUDS));
-    scatter(*sheet, layout.lightSamples, randomInt(MIN_LIGHTS, MAX_LIGHTS));
+    scatter(*sheet, randomInt(MIN_CLOUDS, MAX_CLOUDS), cloudSampleBds, cloudSampleWidth,
+            cloudSampleHeight);
+    scatter(*sheet, randomInt(MIN_LIGHTS, MAX_LIGHTS), lightSampleBds, lightSampleWidth,
+            lightSampleHeight);
     sheet->flatten();
     return sheet;
 }
 
-// Whichever sample lends the texture, the first one gives the size.
-void Sky::scatter(Sheet& sheet, const PlayLayout::Samples& samples, int count) const {
-    const gpu::Image& first = *samples.front();
+void Sky::scatter(Sheet& sheet, int count, const Textures& bds, double width, double height) const {
     for (int i = 0; i < count; ++i) {
-        const int pick = randomInt(0, static_cast<int>(samples.size()) - 1);
-        const platform::Point place = randomPlace(first);
-        sheet.add(samples[static_cast<size_t>(pick)]->texture(), place.x, place.y, first.width(),
-                  first.height(), g.DEFAULT_SMOOTHING);
+        const int pick = randomInt(0, static_cast<int>(bds.size()) - 1);
+        const platform::Point place = randomPlace(width, height);
+        sheet.add(bds[static_cast<size_t>(pick)], place.x, place.y, width, height,
+                  g.DEFAULT_SMOOTHING);
     }
 }
 
 void Sky::reshuffle(Sheet& sheet) const {
     for (const gpu::ImagePtr& image : std::views::reverse(sheet.bmps)) {
-        const platform::Point place = randomPlace(*layout.cloudSamples.front());
+        const platform::Point place = randomPlace(cloudSampleWidth, cloudSampleHeight);
         image->setPosition(place.x, place.y);
     }
     sheet.flatten();
 }
 
-platform::Point Sky::randomPlace(const gpu::Image& sample) const {
-    const double x = randomInt(toInt(-sample.width()), toInt(g.VIEWPORT_WIDTH));
-    const double y = randomInt(0, toInt(g.VIEWPORT_HEIGHT - sample.height()));
+platform::Point Sky::randomPlace(double width, double height) const {
+    const double x = randomInt(toInt(-width), toInt(g.VIEWPORT_WIDTH));
+    const double y = randomInt(0, toInt(g.VIEWPORT_HEIGHT - height));
     return {x, y};
 }
 

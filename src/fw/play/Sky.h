@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "fw/play/PlayLayout.h"
 #include "zel/gpu/display/GpuGameImage.h"
@@ -28,11 +29,13 @@ public:
 
 private:
     using Sheet = zel::GpuMultipleImage;
+    using Textures = std::vector<gpu::TexturePtr>;
 
+    static Textures texturesOf(const PlayLayout::Samples& samples);
     std::shared_ptr<Sheet> createClouds() const;
-    void scatter(Sheet& sheet, const PlayLayout::Samples& samples, int count) const;
+    void scatter(Sheet& sheet, int count, const Textures& bds, double width, double height) const;
     void reshuffle(Sheet& sheet) const;
-    platform::Point randomPlace(const gpu::Image& sample) const;
+    platform::Point randomPlace(double width, double height) const;
     void stackOn(Sheet& sheet, const gpu::DisplayObject& below) const;
     void updateCloudVisibility();
     double screenY(const gpu::DisplayObject& sheet) const { return layerClouds.y() + sheet.y(); }
@@ -40,6 +43,15 @@ private:
     const G& g;
     const PlayLayout& layout;
     gpu::Sprite& layerClouds;
+
+    // Whichever sample lends the texture, the first one gives the size.
+    const Textures cloudSampleBds = texturesOf(layout.cloudSamples);
+    const double cloudSampleWidth = layout.cloudSamples.front()->width();
+    const double cloudSampleHeight = layout.cloudSamples.front()->height();
+    const Textures lightSampleBds = texturesOf(layout.lightSamples);
+    const double lightSampleWidth = layout.lightSamples.front()->width();
+    const double lightSampleHeight = layout.lightSamples.front()->height();
+
     const std::shared_ptr<zel::GpuGameSprite> clouds0;
     std::shared_ptr<zel::GpuGameImage> nest;
     const std::shared_ptr<Sheet> clouds1 = createClouds();

@@ -107,8 +107,16 @@ void StateGameGpu::update(double ds) {
     hitEffects.update(ds);
     birdGhost.update(ds);
     flight.updateWings(ds);
-    started ? updateMotion(ds) : updateReady();
-    isGameOver ? releaseGhost() : applyRules();
+    if (started) {
+        updateMotion(ds);
+    } else {
+        updateReady();
+    }
+    if (isGameOver) {
+        releaseGhost();
+    } else {
+        applyRules();
+    }
 }
 
 void StateGameGpu::updateReady() {

@@ -41,6 +41,7 @@ public:
     bool isGameOver = false;
     bool isPaused = false;
 
+    // Made in this order, so that the monsters are drawn above the bird.
     Flight flight;
     MonsterRows monsters{*world, flight.birdSize};
     Score score;
