@@ -1,0 +1,237 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "Journey.h"
+#include "app/G.h"
+#include "app/KiipHandlerBase.h"
+#include "fw/play/StateGameGpu.h"
+
+namespace {
+
+namespace KeyCode = platform::KeyCode;
+using flitwen::Disk;
+using flitwen::G;
+using platform::Value;
+using testing::Contains;
+using testing::ElementsAre;
+
+class GameEnd : public test::Journey {
+protected:
+    Value save(std::string_view key) { return device->state()["save"][key]; }
+    bool over() { return gameState()["over"].asBool(); }
+
+    // Climbs blindly, from side to side, until a monster is in the way.
+    void flyIntoAMonster() {
+        for (int frame = 0; !over(); ++frame) {
+            ASSERT_LT(frame, 3000);
+            if (frame % 10 == 0) device->key(frame % 40 < 20 ? KeyCode::RIGHT : KeyCode::LEFT);
+            run(1);
+        }
+    }
+
+    std::vector<Value> reportedRawScores() {
+        std::vector<Value> scores;
+        for (auto& event : device->events()) {
+            if (event.fields["name"] == "gameOver")
+                scores.push_back(event.fields["params"]["rawScore"]);
+        }
+        return scores;
+    }
+};
+
+TEST_F(GameEnd, AHitEndsTheGameOnceCountsUpAndRestarts) {
+    presetSave([](Disk& disk) {
+        disk.setCoins(100);
+        disk.setDoubleCoinCur(0);
+        disk.setDoubleCoinLastTime(drive::DeviceOptions().now);
+    });
+    launchToGame();
+    const Value perch = gameState()["bird"];
+    flyTo(3);
+    flyIntoAMonster();
+    const int score = gameState()["score"].asInt();
+    EXPECT_EQ(gameState()["bird"]["vx"], 0);
+    EXPECT_THAT(device->state()["sounds"].elements(),
+                testing::IsSupersetOf({"SOUND_HIT", "SOUND_HIT_DUCK_SCREAM"}));
+
+    run(1);
+    EXPECT_EQ(gameState()["bird"]["rotation"], platform::PI / 2);
+    const platform::Point flash = device->node("obstacleHitEffect").rect.center();
+    EXPECT_EQ(std::ranges::count_if(device->tree(),
+                                    [&](const drive::Node& node) {
+                                        const platform::Point center = node.rect.center();
+                                        return node.picture == "monster_2" &&
+                                               std::hypot(center.x - flash.x, center.y - flash.y) <
+                                                   20;
+                                    }),
+              1);
+    device->key(KeyCode::LEFT);
+    EXPECT_EQ(gameState()["bird"]["vx"], 0);
+
+    stepUntilShown("ghost");
+    EXPECT_NEAR(device->node("ghost").rect.center().x, gameState()["bird"]["x"].asNumber(), 1e-6);
+    stepUntilGone("ghost");
+    run(120);
+    EXPECT_FALSE(device->find("ghost"));
+    EXPECT_FALSE(device->find("obstacleHitEffect"));
+    EXPECT_EQ(device->node("layerObstacles").alpha, 0);
+    EXPECT_EQ(device->node("stateGameOverGpu/numericScore").text, std::to_string(score));
+    EXPECT_THAT(reportedRawScores(), ElementsAre(gameState()["rawScore"]));
+    EXPECT_EQ(saveOnDisk()["KEY_COINS"], 100 + score);
+    EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], score);
+
+    device->tap("stateGameOverGpu/btnStart");
+    run(1);
+    const Value again = gameState();
+    EXPECT_EQ(again["started"], false);
+    EXPECT_EQ(again["over"], false);
+    EXPECT_EQ(again["score"], 0);
+    EXPECT_EQ(again["worldY"], 0);
+    EXPECT_EQ(again["bird"], perch);
+    EXPECT_EQ(device->node("layerObstacles").alpha, 1);
+    EXPECT_TRUE(device->find("btnPause"));
+}
+
+TEST_F(GameEnd, AFallEndsItABirdsHeightBelowTheEdgeWithoutAFlash) {
+    presetSave([](Disk& disk) { disk.setBestScore(9); });
+    launchToGame();
+    flyTo(2);
+    fall();
+    const Value end = gameState();
+    const double below = end["bird"]["y"].asNumber() + end["worldY"].asNumber() - 1136;
+    EXPECT_GT(below, 56);
+    EXPECT_LE(below - end["bird"]["vy"].asNumber(), 56);
+    EXPECT_EQ(save("KEY_BEST_SCORE"), 9);
+
+    run(20);
+    EXPECT_FALSE(device->find("obstacleHitEffect"));
+    EXPECT_TRUE(device->find("ghost"));
+    EXPECT_THAT(device->state()["sounds"].elements(), Contains("SOUND_GHOST"));
+}
+
+TEST_F(GameEnd, AHitDeadOnAMonstersCentreShakesItInPlace) {
+    launchToGame();
+    flitwen::StateGameGpu& play = *G::i().stateGameGpu;
+    gpu::Image& monster = *play.monsters.visibles()[0];
+    const platform::Rect place = monster.bounds();
+    play.flight.bird->setPosition(place.center().x, place.center().y);
+    run(30);
+    EXPECT_TRUE(over());
+    EXPECT_EQ(monster.bounds(), place);
+}
+
+TEST_F(GameEnd, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
+    launchToGame();
+    flyIntoAMonster();
+    device->key(KeyCode::SPACE);
+    const Value fresh = gameState()["monsters"];
+    run(2);
+    flyTo(0);
+    run(20);
+    EXPECT_EQ(gameState()["monsters"], fresh) << "the shake must let go of its monster";
+    flyTo(3);
+    EXPECT_EQ(device->node("stateGameGpu/numericScore").alpha, 1);
+    EXPECT_FALSE(device->find("stateGameOverGpu"));
+}
+
+TEST_F(GameEnd, SpaceRestartsFromTheGameOverScreenOnly) {
+    launchToGame();
+    playGame(1);
+    device->key(KeyCode::SPACE);
+    EXPECT_FALSE(over());
+    run(1);
+
+    playGame(1);
+    device->tap("stateGameOverGpu/btnShop");
+    run(30);
+    device->key(KeyCode::SPACE);
+    EXPECT_TRUE(over()) << "behind the shop";
+
+    device->key(KeyCode::BACK);
+    run(30);
+    device->tap("stateGameOverGpu/btnMenuHitArea");
+    device->key(KeyCode::SPACE);
+    EXPECT_TRUE(over()) << "behind the menu, as it fades in";
+    EXPECT_TRUE(gameState()["monsters"].elements().empty());
+
+    run(30);
+    device->tap("stateMainGpu/btnScore");
+    run(30);
+    device->key(KeyCode::SPACE);
+    EXPECT_TRUE(over()) << "behind the scores";
+}
+
+TEST_F(GameEnd, ADoubleCoinIsSpentAtTheFirstFlapAndDoublesTheCoins) {
+    struct Case {
+        int stock, left, coins;
+        bool startsRefill;
+    };
+    const double earlier = options.now - 1000;
+    for (const Case& c : {Case{5, 4, 6, true}, Case{1, 0, 6, false}, Case{0, 0, 3, false}}) {
+        SCOPED_TRACE(c.stock);
+        presetSave([&](Disk& disk) {
+            disk.setCoins(0);
+            disk.setDoubleCoinCur(c.stock);
+            disk.setDoubleCoinLastTime(earlier);
+        });
+        launchToGame();
+        EXPECT_EQ(device->node("stateGameGpu/numericDoubleCoin").text,
+                  "*" + std::to_string(c.stock));
+
+        flyTo(0);
+        EXPECT_EQ(save(Disk::KEY_DOUBLE_COIN_CUR), c.left);
+        EXPECT_EQ(save(Disk::KEY_DOUBLE_COIN_LAST_TIME).asNumber() > earlier, c.startsRefill);
+        EXPECT_EQ(device->find("bmpDoubleCoin").has_value(), c.stock > 0);
+
+        playGame(3);
+        EXPECT_EQ(save("KEY_COINS"), c.coins);
+        EXPECT_EQ(save("KEY_BEST_SCORE"), 3);
+    }
+}
+
+TEST_F(GameEnd, TheStockRefillsWhileTheBirdWaits) {
+    presetSave([&](Disk& disk) {
+        disk.setDoubleCoinCur(1);
+        disk.setDoubleCoinLastTime(options.now);
+    });
+    launchToGame();
+    device->step(2, 301);
+    EXPECT_EQ(device->node("stateGameGpu/numericDoubleCoin").text, "*2");
+}
+
+TEST_F(GameEnd, ReportsANewBestAndEveryFifthGameAsMoments) {
+    struct Recorder : flitwen::KiipHandlerBase {
+        void saveMoment(std::string_view id, int) override { moments.emplace_back(id); }
+        std::vector<std::string> moments;
+    };
+    launchToGame();
+    G::i().kiipHandler = std::make_unique<Recorder>();
+    const auto& moments = static_cast<Recorder&>(*G::i().kiipHandler).moments;
+
+    for (const int lines : {2, 2, 1, 1, 1}) {
+        playGame(lines);
+        device->key(KeyCode::SPACE);
+        run(1);
+    }
+    EXPECT_THAT(moments, ElementsAre("Beating High Score", "For Playing"));
+}
+
+TEST_F(GameEnd, AFullScreenAdWaitsForFourGamesAndFiftySecondsOfFlight) {
+    launchToGame();
+    device->settle();
+    const auto endsWithAnAd = [this](int lines) {
+        playGame(lines);
+        const bool ad = device->find("adClose").has_value();
+        if (ad) device->tap("adClose");
+        device->key(KeyCode::SPACE);
+        run(1);
+        return ad;
+    };
+    // A line takes half a second.
+    std::vector<bool> ads;
+    for (const int lines : {110, 0, 0, 0, 0, 0, 0, 0, 110}) ads.push_back(endsWithAnAd(lines));
+    EXPECT_THAT(ads, ElementsAre(false, false, false, true, false, false, false, false, true));
+}
+
+}  // namespace

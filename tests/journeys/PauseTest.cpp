@@ -1,0 +1,120 @@
+#include "Journey.h"
+#include "platform/host/Application.h"
+
+namespace {
+
+namespace KeyCode = platform::KeyCode;
+using platform::Value;
+
+class Pause : public test::Journey {
+protected:
+    Pause() { launchToGame(); }
+
+    bool paused() { return gameState()["paused"].asBool(); }
+    std::string digit() {
+        const auto node = device->find("numericCount");
+        return node ? node->text.value() : "";
+    }
+};
+
+TEST_F(Pause, FreezesTheFlightUntilTheCountdownEnds) {
+    flyTo(1);
+    device->setCollisions(false);
+    const Value bird = gameState()["bird"];
+    device->tap("btnPauseHitArea");
+    run(30);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(digit(), "");
+
+    device->tap("btnResume");
+    for (const char* expected : {"3", "2", "1"}) {
+        run(2);
+        EXPECT_EQ(digit(), expected);
+        // Nothing reaches the bird, the overlay's buttons or the countdown.
+        device->key(KeyCode::LEFT);
+        device->key(KeyCode::BACK);
+        device->tap("statePauseGpu/btnMenuHitArea");
+        run(57);
+        EXPECT_EQ(digit(), expected);
+        EXPECT_EQ(gameState()["bird"], bird);
+        run(1);
+    }
+    run(1);
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(device->find("statePauseGpu"));
+    device->key(KeyCode::LEFT);
+    EXPECT_EQ(gameState()["bird"]["vy"], -11.22);
+}
+
+TEST_F(Pause, BeforeTheFirstFlapTheBackKeyPausesAndTheButtonFlaps) {
+    device->deactivate();
+    device->activate();
+    run(10);
+    EXPECT_FALSE(paused());
+
+    device->key(KeyCode::BACK);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(digit(), "");
+    device->key(KeyCode::BACKSPACE);
+    EXPECT_EQ(digit(), "3");
+    stepUntilGone("statePauseGpu");
+    EXPECT_EQ(gameState()["started"], false);
+
+    device->tap("btnPauseHitArea");
+    EXPECT_FALSE(paused());
+    EXPECT_LT(gameState()["bird"]["vx"].asNumber(), 0);
+}
+
+TEST_F(Pause, LeavingTheAppPausesAndCancelsACountdown) {
+    flyTo(1);
+    device->deactivate();
+    device->activate();
+    run(30);
+    ASSERT_TRUE(paused());
+
+    device->tap("btnResume");
+    run(130);
+    device->deactivate();
+    device->activate();
+    run(300);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(digit(), "");
+    EXPECT_EQ(device->node("btnResume").alpha, 1);
+    EXPECT_TRUE(device->node("btnResume").touchable);
+
+    device->key(KeyCode::BACK);
+    EXPECT_EQ(digit(), "3");
+}
+
+TEST_F(Pause, MenuAbandonsTheGameAndTheNextOneIsAsFastAsEver) {
+    run(30);
+    const Value frameFunctions = device->state()["frameFunctions"];
+    flyTo(2);
+    device->key(KeyCode::BACK);
+    device->tap("statePauseGpu/btnMenuHitArea");
+    run(30);
+    EXPECT_FALSE(device->find("statePauseGpu"));
+    EXPECT_FALSE(device->find("stateGameGpu/numericScore"));
+    EXPECT_EQ(gameState()["worldY"], 0);
+    EXPECT_TRUE(gameState()["monsters"].elements().empty());
+    EXPECT_EQ(device->state()["save"]["KEY_COINS"].asInt(), 0);
+
+    startGame();
+    run(30);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(device->state()["frameFunctions"], frameFunctions);
+}
+
+TEST_F(Pause, ItsSoundSwitchesAreSavedAndShowOnTheMenu) {
+    device->key(KeyCode::BACK);
+    device->tap("statePauseGpu/btnSoundHitArea");
+    EXPECT_TRUE(device->find("statePauseGpu/btnSoundOff"));
+    EXPECT_TRUE(device->find("statePauseGpu/btnSoundEffectOn"));
+    EXPECT_EQ(saveOnDisk()["KEY_BGM"], false);
+
+    device->tap("statePauseGpu/btnMenuHitArea");
+    run(30);
+    EXPECT_TRUE(device->find("stateMainGpu/btnSoundOff"));
+}
+
+}  // namespace
