@@ -19,6 +19,9 @@ using flitwen::SoundPlayer;
 using platform::Value;
 using testing::ElementsAre;
 
+// The main menu answers taps only a moment after it has faded in.
+constexpr int MENU_WIRING_FRAMES = 20;
+
 struct DeveloperToolsTest : Journey {
     DeveloperToolsTest() { options.debugBuild = true; }
 
@@ -53,19 +56,27 @@ TEST_F(DeveloperToolsTest, EveryTabIsOnTheScreenAndTheReleaseBuildHasNone) {
 
 TEST_F(DeveloperToolsTest, TheOverlayClosesComesBackAndLetsOtherTouchesThrough) {
     launchToMenu();
+    run(MENU_WIRING_FRAMES);
     device->tap("--X--");
     EXPECT_FALSE(device->find("debugPanel"));
     device->key(KeyCode::F1);
 
     device->tap("FPS");
     EXPECT_TRUE(device->find("stats"));
-    const platform::Point besideLastButton{480, device->node("스샷").rect.center().y};
-    EXPECT_FALSE(classic::Stage::i().input.pointerDown(besideLastButton));
+    device->tap("btnShop");
+    EXPECT_FALSE(device->find("stateShopGpu")) << "a cheat button lies over the game's";
+    device->tap("tbxNameHitArea");
+    EXPECT_TRUE(device->find("stateKeyboardGpu"));
 }
 
 TEST_F(DeveloperToolsTest, CoinsAreGivenAndSavedAndTheSaveIsCleared) {
     launchToMenu();
+    run(MENU_WIRING_FRAMES);
+    device->tap("--X--");
+    device->tap("btnShop");
+    device->key(KeyCode::F1);
     device->tap("코인획득");
+    EXPECT_EQ(device->node("stateShopGpu/numericCoin").text, "@1000");
     const std::pair<const char*, int> steps[] = {{"-50.9", 950}, {"abc", 950}, {"7", 957}};
     for (const auto& [typed, coins] : steps) {
         retype("코인획득_input", typed);
