@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/G.h"
@@ -79,8 +81,7 @@ void Journey::launchToGame() {
 
 void Journey::startGame() {
     run(SCREEN_FADE_FRAMES);
-    device->tap("stateMainGpu/btnStart");
-    run(SCREEN_FADE_FRAMES);
+    tapAndWait("stateMainGpu/btnStart");
 }
 
 void Journey::flyTo(int rawScore) {
@@ -112,6 +113,33 @@ void Journey::playGame(int rawScore) {
 
 void Journey::run(int frames) {
     for (int frame = 0; frame < frames; ++frame) device->stepUndrawn();
+}
+
+void Journey::pass(double seconds) {
+    run(static_cast<int>(std::lround(seconds / drive::TestDevice::FRAME_SECONDS)));
+}
+
+void Journey::tapAndWait(std::string_view path) {
+    device->tap(path);
+    run(SCREEN_FADE_FRAMES);
+}
+
+bool Journey::isSounding(std::string_view soundId) {
+    const platform::Value state = device->state();
+    return std::ranges::count(state["sounds"].elements(), platform::Value(soundId)) > 0;
+}
+
+std::vector<std::string> Journey::takeReports() {
+    std::vector<std::string> reports;
+    for (const drive::TestDevice::Event& event : device->events()) {
+        const platform::Value fields = event.fields;
+        if (event.kind == "exit") reports.push_back(event.kind);
+        if (event.kind == "url") reports.push_back(fields["url"].asText());
+        if (event.kind != "analytics") continue;
+        std::string& report = reports.emplace_back(fields["name"].asText());
+        for (const auto& [name, value] : fields["params"].members()) report += " " + value.asText();
+    }
+    return reports;
 }
 
 void Journey::stepUntilShown(std::string_view path, int maxFrames) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,17 @@ protected:
 
     // Runs frames without drawing any.
     void run(int frames);
+    // The same for as many frames as make up that time.
+    void pass(double seconds);
+    // Taps, and waits until the fades that it starts have ended.
+    void tapAndWait(std::string_view path);
+    bool isShown(std::string_view path) const { return device->find(path).has_value(); }
+    std::string textAt(std::string_view path) const { return device->node(path).text.value(); }
+    bool isSounding(std::string_view soundId);
+    // What left the game since the last look, less the ads: each analytics event as its name and
+    // its parameters' values, each link as its address, and "exit".
+    std::vector<std::string> takeReports();
+
     // Both run frames until it is so, and throw when it is not after `maxFrames`.
     void stepUntilShown(std::string_view path, int maxFrames = 600);
     void stepUntilGone(std::string_view path, int maxFrames = 600);

@@ -8,6 +8,8 @@ namespace flitwen {
 
 StateDialogGpu::StateDialogGpu() {
     g.pm->importSymbol(*this, "StateDialog");
+    // A message takes one line or two, of a height that depends on the language.
+    msg->setVAlign(gpu::VAlign::center);
     // The shade keeps touches from the screen below.
     bg->setTouchable(true);
     wireButton(*btnOK, {this, &StateDialogGpu::button_onBegan});

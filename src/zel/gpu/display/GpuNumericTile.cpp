@@ -137,6 +137,15 @@ void GpuNumericTile::positionOffsetX(double offsetX) {
     for (const auto& image : row()) image->setX(image->x() + offsetX);
 }
 
+platform::Rect GpuNumericTile::contentBounds(const platform::Matrix& transform) const {
+    std::optional<platform::Rect> all;
+    for (const auto& image : row()) {
+        const platform::Rect box = image->contentBounds(image->matrix().then(transform));
+        all = all ? all->united(box) : box;
+    }
+    return all.value_or(platform::Rect{transform.tx, transform.ty, 0, 0});
+}
+
 double GpuNumericTile::getWidth() const {
     const auto images = row();
     if (images.empty()) return 0;

@@ -60,6 +60,8 @@ public:
     void positionOffsetX(double offsetX);
     // As last laid out.
     double getWidth() const;
+    // Of the row alone; the spare images do not count.
+    platform::Rect contentBounds(const platform::Matrix& transform) const override;
 
     const GpuNumericTileSource* source = nullptr;
     gpu::Smoothing textureSmoothing = gpu::Smoothing::bilinear;

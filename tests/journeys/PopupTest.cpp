@@ -1,0 +1,159 @@
+#include "MenuJourney.h"
+#include "app/G.h"
+#include "app/Localization.h"
+#include "fw/popups/StateGetGpu.h"
+#include "fw/popups/StatePurchasingGpu.h"
+#include "platform/base/Numbers.h"
+
+namespace test {
+namespace {
+
+using flitwen::Disk;
+using flitwen::G;
+
+class NameEntryTest : public MenuJourney {
+protected:
+    // The keys by their names less "btn", with spaces between. Returns what the dialog shows.
+    std::string press(std::string_view keys) {
+        for (const std::string& key : platform::split(keys, ' ')) {
+            device->tap("stateKeyboardGpu/btn" + key);
+        }
+        return textAt("stateAskNameGpu/msg");
+    }
+};
+
+TEST_F(NameEntryTest, TheFirstStartAsksForANameAndTheNextOneDoesNot) {
+    openMenu();
+    device->tap("stateMainGpu/btnStart");
+    pass(0.1);
+    EXPECT_FALSE(device->node("stateAskNameGpu/btnOK").touchable);
+    EXPECT_FALSE(device->node("btnQ").touchable);
+    pass(0.2);
+    EXPECT_FALSE(isShown("stateAskNameGpu/btnCancel"));
+
+    tapAndWait("stateAskNameGpu/btnOK");
+    ASSERT_TRUE(isShown("stateKeyboardGpu")) << "an empty name was taken";
+    press("Caps W R E N");
+    tapAndWait("stateAskNameGpu/btnOK");
+    for (const char* gone : {"stateAskNameGpu", "stateKeyboardGpu", "stateMainGpu"}) {
+        EXPECT_FALSE(isShown(gone)) << gone;
+    }
+    EXPECT_EQ(gameState()["started"], false) << "the touch on OK flapped";
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wren");
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_TAG], "and");
+
+    openMenu();
+    EXPECT_EQ(textAt("tbxName"), "Wren");
+    tapAndWait("stateMainGpu/btnStart");
+    EXPECT_FALSE(isShown("stateMainGpu"));
+    EXPECT_EQ(gameState()["started"], false) << "the touch on Start flapped";
+}
+
+TEST_F(NameEntryTest, ARenamingCountsOnlyAfterOkAndStaysInTheMenu) {
+    presetSave([](Disk& disk) { disk.setPlayerName("Wren"); });
+    openMenu();
+    tapAndWait("tbxNameHitArea");
+    EXPECT_EQ(press("Del Del"), "Wr");
+    tapAndWait("btnShop");
+    EXPECT_FALSE(isShown("stateShopGpu")) << "a touch went through the dialog";
+    tapAndWait("stateAskNameGpu/btnCancel");
+    EXPECT_FALSE(isShown("stateKeyboardGpu"));
+    EXPECT_EQ(textAt("tbxName"), "Wren");
+
+    tapAndWait("tbxNameHitArea");
+    EXPECT_EQ(press("2"), "Wren2");
+    tapAndWait("stateAskNameGpu/btnOK");
+    EXPECT_EQ(textAt("stateMainGpu/tbxName"), "Wren2");
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wren2");
+}
+
+TEST_F(NameEntryTest, TheKeyboardShiftsOnceAndCountsCharactersNotBytes) {
+    openMenu();
+    tapAndWait("tbxNameHitArea");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Del Caps A B", "Ab"},
+        {"Caps Caps C", "Abc"},
+        {"Caps 7 D", "Abc7d"},
+        {"LeftBracket RightBracket Dash Underline At", "Abc7d[]-_@"},
+        {"Love Love Love Love Love", "Abc7d[]-_@♥♥♥♥"},
+        {"Caps X Del Z", "Abc7d[]-_@♥♥♥z"},
+    };
+    for (const auto& [keys, text] : steps) EXPECT_EQ(press(keys), text) << keys;
+}
+
+TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
+    launchToGame();
+    const int inAGame = frameFunctions();
+    presetSave([](Disk& disk) { disk.setPlayerName(std::nullopt); });
+    openMenu();
+    tapAndWait("stateMainGpu/btnStart");
+    press("X");
+    device->key(platform::KeyCode::SPACE);
+    pass(0.4);
+    EXPECT_FALSE(isShown("stateMainGpu"));
+    tapAndWait("stateAskNameGpu/btnOK");
+    EXPECT_EQ(frameFunctions(), inAGame);
+}
+
+using PopupTest = MenuJourney;
+
+TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {
+    const std::string shade = "stateDialogDoubleCoinGpu/bg";
+    openMenu();
+    device->tap("msgHelpDoubleCoinHitArea");
+    pass(0.1);
+    tapAndWait("btnShop");
+    EXPECT_FALSE(isShown("stateShopGpu"));
+    EXPECT_EQ(device->node("stateDialogDoubleCoinGpu").alpha, 1);
+
+    device->tap(shade);
+    pass(0.2);
+    device->tap(shade);
+    pass(0.1);
+    EXPECT_FALSE(isShown(shade));
+}
+
+TEST_F(PopupTest, TheRewardLightTurnsAQuarterASecondAndDiesAway) {
+    openMenu();
+    const int atRest = frameFunctions();
+    flitwen::StateGetGpu& reward = *G::i().stateGetGpu;
+    reward.setValue("*100");
+    reward.show();
+    pass(1);
+    const auto light = device->node("lightLayer").object;
+    EXPECT_NEAR(light->rotation(), platform::PI / 2, 1e-9);
+    EXPECT_GE(light->alpha(), 1);
+    const platform::Rect amount = device->node("stateGetGpu/numericCoin").rect;
+    EXPECT_NEAR(amount.x + amount.width / 2, 320, 1);
+    pass(2.1);
+    EXPECT_EQ(light->alpha(), 0);
+
+    // A second reward while the first fades out, and a third on top of that.
+    device->tap("stateGetGpu/bg");
+    pass(0.1);
+    reward.show();
+    reward.show();
+    const double turned = light->rotation();
+    pass(1);
+    EXPECT_NEAR(light->rotation() - turned, platform::PI / 2, 1e-9);
+    EXPECT_EQ(device->node("stateGetGpu").alpha, 1);
+
+    tapAndWait("stateGetGpu/bg");
+    EXPECT_FALSE(isShown("stateGetGpu"));
+    EXPECT_EQ(frameFunctions(), atRest);
+}
+
+TEST_F(PopupTest, ThePurchasingNoticeFollowsTheLanguageAndLetsTouchesThrough) {
+    options.locale = "de-DE";
+    openMenu();
+    G::i().statePurchasingGpu->setVisible(true);
+    EXPECT_EQ(textAt("statePurchasingGpu/msg"), "Einkauf");
+    G::i().localization->updateLanguage("ja");
+    EXPECT_EQ(textAt("statePurchasingGpu/msg"), "購買中");
+
+    tapAndWait("btnShop");
+    EXPECT_TRUE(isShown("stateShopGpu"));
+}
+
+}  // namespace
+}  // namespace test
