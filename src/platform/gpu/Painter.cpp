@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gpu/Renderer.h"
+#include "platform/gpu/RenderTarget.h"
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/TexturePage.h"
 
@@ -56,17 +56,17 @@ std::array<uint8_t, 4> vertexColor(uint32_t rgb, double alpha, bool premultiplie
 
 }  // namespace
 
-Painter::Painter(Renderer& target, int width, int height)
-    : renderer(target),
+Painter::Painter(RenderTarget& drawOn, int width, int height)
+    : target(drawOn),
       premultiplied(target.premultiplied()),
       whole{0, 0, static_cast<double>(width), static_cast<double>(height)},
       clip_(whole) {
-    renderer.setClip(std::nullopt);
+    target.setClip(std::nullopt);
 }
 
 void Painter::clear(uint32_t rgb) {
     batch.count = 0;
-    renderer.clear(rgb);
+    target.clear(rgb);
 }
 
 void Painter::fill(const PaintState& state, const Rect& area, uint32_t rgb) {
@@ -109,7 +109,7 @@ Batch::Corners* Painter::addQuad(const PaintState& state, const Rect& area,
 }
 
 void Painter::flush() {
-    if (batch.count > 0) renderer.draw(batch);
+    if (batch.count > 0) target.draw(batch);
     batch.count = 0;
 }
 
@@ -121,7 +121,7 @@ void Painter::setClip(const Rect& pixels) {
     flush();
     // Nothing reaches a rectangle that is inside out, wherever it lies.
     clip_ = snapped.isEmpty() ? Rect{FAR_AWAY, FAR_AWAY, -2 * FAR_AWAY, -2 * FAR_AWAY} : snapped;
-    renderer.setClip(snapped == whole ? std::nullopt : std::optional(snapped));
+    target.setClip(snapped == whole ? std::nullopt : std::optional(snapped));
 }
 
 }  // namespace gpu

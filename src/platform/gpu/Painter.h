@@ -5,15 +5,15 @@
 
 namespace gpu {
 
-class Renderer;
+class RenderTarget;
 class Texture;
 
 // Draws one picture: turns quads into batches, one for each run of quads with the same texture,
 // smoothing and blend mode, and drops those that cannot be seen. It never allocates.
 class Painter {
 public:
-    // Draws on the renderer's current target, whose size in pixels is given.
-    Painter(Renderer& target, int width, int height);
+    // The size is that of the target, in pixels.
+    Painter(RenderTarget& drawOn, int width, int height);
     Painter(const Painter&) = delete;
 
     void clear(uint32_t rgb);
@@ -37,7 +37,7 @@ private:
     Batch::Corners* addQuad(const PaintState& state, const platform::Rect& area,
                             const Batch::Material& material, uint32_t rgb);
 
-    Renderer& renderer;
+    RenderTarget& target;
     bool premultiplied;
     platform::Rect whole;
     platform::Rect clip_;

@@ -5,7 +5,7 @@
 
 #include "platform/base/BitmapData.h"
 #include "platform/base/Delegate.h"
-#include "platform/gpu/Batch.h"
+#include "platform/gpu/RenderTarget.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -16,7 +16,7 @@ class Painter;
 
 // A window's GPU context, or SDL's software renderer where there is no GPU. To recover from a lost
 // context, make a new renderer: every texture notices and uploads itself again.
-class Renderer : public virtual platform::Trackable {
+class Renderer : public RenderTarget, public virtual platform::Trackable {
 public:
     using Drawing = platform::Delegate<void(Painter&)>;
 
@@ -39,10 +39,10 @@ public:
     // For the painter and the texture pages.
     SDL_Renderer* handle() const { return context.get(); }
     // False in software, which only blends straight colours.
-    bool premultiplied() const { return !software; }
-    void clear(uint32_t rgb);
-    void setClip(const std::optional<platform::Rect>& pixels);
-    void draw(const Batch& batch);
+    bool premultiplied() const override { return !software; }
+    void clear(uint32_t rgb) override;
+    void setClip(const std::optional<platform::Rect>& pixels) override;
+    void draw(const Batch& batch) override;
 
 private:
     void paint(int width, int height, const Drawing& drawing);

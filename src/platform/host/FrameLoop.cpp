@@ -8,7 +8,6 @@
 #include "platform/host/Application.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Files.h"
-#include "platform/host/FramePacer.h"
 #include "platform/host/Host.h"
 #include "platform/host/WindowEvents.h"
 
@@ -22,28 +21,17 @@ constexpr const char* CONTROLS =
     "window is the largest 2:3 one that suits the desktop, the language is yours, and the data\n"
     "folder is flitwen in the XDG data folder.";
 
-void runFrames(Host& host) {
-    const Application& application = Application::i();
-    const Clock& clock = Clock::i();
-    FramePacer pacer(clock.seconds());
-    while (!application.exitRequested) {
-        // An event may change the frame rate, so the time left is taken anew after each wait.
-        const double timeLeft = pacer.timeLeft(clock.seconds(), application.frameRate);
-        deliverWindowEvents(host, timeLeft);
-        if (application.exitRequested) break;
-        if (pacer.timeLeft(clock.seconds(), application.frameRate) > 0) continue;
-        host.update(pacer.beginFrame(clock.seconds(), application.frameRate));
-        host.draw();
-    }
-}
-
 int run(const HostOptions& options, const Delegate<void()>& launch) {
     Host host(options);
     try {
         host.launch(launch);
         host.draw();
         host.window().loadIcon(Files::applicationPath("icon.png"));
-        runFrames(host);
+        FrameLoop loop(host);
+        while (const std::optional<double> seconds = loop.awaitFrame()) {
+            host.update(*seconds);
+            host.draw();
+        }
         host.close();
     } catch (const FatalError& error) {
         logError(error.what());
@@ -54,6 +42,21 @@ int run(const HostOptions& options, const Delegate<void()>& launch) {
 }
 
 }  // namespace
+
+FrameLoop::FrameLoop(Host& hostToServe) : host(hostToServe), pacer(Clock::i().seconds()) {}
+
+std::optional<double> FrameLoop::awaitFrame() {
+    const Application& application = Application::i();
+    const Clock& clock = Clock::i();
+    // An event may change the frame rate, so the time left is taken anew after each wait.
+    const auto timeLeft = [&] { return pacer.timeLeft(clock.seconds(), application.frameRate); };
+    while (!application.exitRequested) {
+        deliverWindowEvents(host, timeLeft());
+        if (application.exitRequested || timeLeft() > 0) continue;
+        return pacer.beginFrame(clock.seconds(), application.frameRate);
+    }
+    return std::nullopt;
+}
 
 int runHost(int argc, const char* const* argv, bool debugBuild, const Delegate<void()>& launch) {
     HostOptions options;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bench {
+
+class Samples;
+
+// Prints each figure beside its target, as Markdown.
+void printTable(const Samples& samples);
+
+}  // namespace bench
