@@ -57,7 +57,11 @@ protected:
         const platform::Rect panel = member("scorePanel").rect;
         platform::Point finger{panel.x + panel.width / 2, panel.y + panel.height / 2};
         device->down(finger);
-        for (int frame = 0; frame < 300 && !screen().loading->visible(); ++frame) {
+        const size_t rowsBefore = rows().size();
+        const auto asked = [&] {
+            return screen().loading->visible() || rows().size() != rowsBefore;
+        };
+        for (int frame = 0; frame < 300 && !asked(); ++frame) {
             finger.y += step;
             device->move(finger);
             device->stepUndrawn();
@@ -229,6 +233,27 @@ TEST_F(LeaderboardJourney, TheRefreshButtonComesBackWhateverTheServerDoes) {
     dragForMore(UP);
     EXPECT_THAT(ranks(), ElementsAre(2147483647));
     EXPECT_TRUE(member("btnRefresh").touchable);
+}
+
+TEST_F(LeaderboardJourney, AFailedReportEmptiesTheListButPagingGoesOnFromTheOldRows) {
+    test::ScriptedServer server;
+    server.reply("/getPlayerScore", R"(<r rank="40"/>)");
+    server.reply("/getScores", R"(<r><Scores><Score rank="40"/></Scores></r>)");
+    launchWith(server.settings);
+    g().disk->setBestScore(10);
+    endGame({.score = 0});
+    awaitRows();
+    EXPECT_THAT(ranks(), ElementsAre(40));
+    endGame({.score = 1});
+    awaitRows();
+    expectIdleAndEmpty();
+
+    server.takeRequests();
+    server.reply("/getScores", R"(<r rangeStart="41"><Scores><Score rank="41"/></Scores></r>)");
+    dragForMore(UP);
+    EXPECT_THAT(server.takeRequests().at(0), HasSubstr("rangeStart=41&rangeLength=20&"));
+    EXPECT_THAT(ranks(), ElementsAre(41));
+    EXPECT_FALSE(shows("msgNoScores"));
 }
 
 TEST_F(LeaderboardJourney, ReportsOnlyScoresThatTheServerMayLack) {

@@ -101,9 +101,14 @@ void ScoresManagerLeader::leader_onGetPlayerScoreComplete(
 
 void ScoresManagerLeader::leader_onGetScoresComplete(const LeaderboardGetScoresResponse& page) {
     setWaiting(false);
-    if (list.head) return merge(page);
-    for (const LeaderboardScore& record : page.scores) append(record);
-    scoresList().focusLocalPlayerScore();
+    if (list.head) {
+        merge(page);
+    } else {
+        for (const LeaderboardScore& record : page.scores) append(record);
+        scoresList().focusLocalPlayerScore();
+    }
+    // The message of an earlier failure would lie across the rows.
+    if (scoresList().scoreRows.length > 0) scoresList().showNoScores(false);
 }
 
 // Rows beyond an end of the window are added there; the others redraw the row of their rank.
