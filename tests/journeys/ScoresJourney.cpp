@@ -33,10 +33,6 @@ void ScoresJourney::endGame(const Ending& ending) {
                   ending.doubleCoin, ending.newItems, false);
 }
 
-void ScoresJourney::pass(double seconds) {
-    run(static_cast<int>(platform::roundHalfUp(seconds / drive::TestDevice::FRAME_SECONDS)));
-}
-
 drive::Node ScoresJourney::member(std::string_view name) {
     return device->node(pathOf(name));
 }

@@ -26,7 +26,6 @@ protected:
     void launchWith(const ServerSettings& server);
     // Credits a game that was never flown, and shows the game-over screen for it.
     void endGame(const Ending& ending);
-    void pass(double seconds);
 
     // These take the name of a member of the game-over screen.
     drive::Node member(std::string_view name);
