@@ -19,9 +19,6 @@ using flitwen::SoundPlayer;
 using platform::Value;
 using testing::ElementsAre;
 
-// The main menu answers taps only a moment after it has faded in.
-constexpr int MENU_WIRING_FRAMES = 20;
-
 struct DeveloperToolsTest : Journey {
     DeveloperToolsTest() { options.debugBuild = true; }
 
@@ -56,7 +53,6 @@ TEST_F(DeveloperToolsTest, EveryTabIsOnTheScreenAndTheReleaseBuildHasNone) {
 
 TEST_F(DeveloperToolsTest, TheOverlayClosesComesBackAndLetsOtherTouchesThrough) {
     launchToMenu();
-    run(MENU_WIRING_FRAMES);
     device->tap("--X--");
     EXPECT_FALSE(device->find("debugPanel"));
     device->key(KeyCode::F1);
@@ -71,7 +67,6 @@ TEST_F(DeveloperToolsTest, TheOverlayClosesComesBackAndLetsOtherTouchesThrough) 
 
 TEST_F(DeveloperToolsTest, CoinsAreGivenAndSavedAndTheSaveIsCleared) {
     launchToMenu();
-    run(MENU_WIRING_FRAMES);
     device->tap("--X--");
     device->tap("btnShop");
     device->key(KeyCode::F1);

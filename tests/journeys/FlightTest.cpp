@@ -6,16 +6,16 @@
 #include "platform/base/Numbers.h"
 #include "support/AllocationCounter.h"
 
+namespace test {
 namespace {
 
 namespace KeyCode = platform::KeyCode;
 using flitwen::Disk;
 using platform::Value;
-using testing::Contains;
 
 constexpr double FRAME = drive::TestDevice::FRAME_SECONDS;
 
-class Flight : public test::Journey {
+class FlightTest : public Journey {
 protected:
     double bird(std::string_view field) { return gameState()["bird"][field].asNumber(); }
 
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Flight, FollowsTheExactPathAtAnyFrameRateAndScale) {
+TEST_F(FlightTest, FollowsTheExactPathAtAnyFrameRateAndScale) {
     struct Leg {
         int key, frames;
         double seconds, x, y, vx, vy, rotation;
@@ -55,7 +55,7 @@ TEST_F(Flight, FollowsTheExactPathAtAnyFrameRateAndScale) {
     }
 }
 
-TEST_F(Flight, TakesNoFlapUntilMoreThanEightFramesHavePassed) {
+TEST_F(FlightTest, TakesNoFlapUntilMoreThanEightFramesHavePassed) {
     launchToGame();
     device->key(KeyCode::RIGHT);
     device->step(1, 8.0 / 60);
@@ -66,7 +66,7 @@ TEST_F(Flight, TakesNoFlapUntilMoreThanEightFramesHavePassed) {
     EXPECT_LT(bird("vx"), 0);
 }
 
-TEST_F(Flight, DividesLeftFromRightAtTheMiddleOfAScreenWithSideMargins) {
+TEST_F(FlightTest, DividesLeftFromRightAtTheMiddleOfAScreenWithSideMargins) {
     options.screen = {740, 960};
     launchToGame();
     device->setCollisions(false);
@@ -77,7 +77,7 @@ TEST_F(Flight, DividesLeftFromRightAtTheMiddleOfAScreenWithSideMargins) {
     }
 }
 
-TEST_F(Flight, ComesBackOnTheOtherSide) {
+TEST_F(FlightTest, ComesBackOnTheOtherSide) {
     options.screen = {320, 480};
     launchToGame();
     flitwen::BirdGpu& resting = *flitwen::G::i().stateGameGpu->flight.bird;
@@ -89,24 +89,24 @@ TEST_F(Flight, ComesBackOnTheOtherSide) {
     }
 }
 
-TEST_F(Flight, ScoresEachLineWhileTheCameraOnlyRises) {
+TEST_F(FlightTest, ScoresEachLineWhileTheCameraOnlyRises) {
     presetSave([](Disk& disk) {
         disk.setNests({"NestItem_0", "NestItem_1"});
         disk.setBirds({"Bird_Love", "Bird_OrangeEagle"});
     });
     launchToGame();
-    EXPECT_TRUE(device->find("imgTutorialLeft"));
-    EXPECT_FALSE(device->find("numericScore"));
+    EXPECT_TRUE(isShown("imgTutorialLeft"));
+    EXPECT_FALSE(isShown("numericScore"));
 
     flyTo(11);
     EXPECT_EQ(gameState()["score"], 18);
-    EXPECT_EQ(device->node("numericScore").text, "18");
-    EXPECT_THAT(device->state()["sounds"].elements(), Contains("SOUND_POINT"));
+    EXPECT_EQ(textAt("numericScore"), "18");
+    EXPECT_TRUE(isSounding("SOUND_POINT"));
     EXPECT_LT(bird("y"), 252 - 10 * 260);
     EXPECT_GT(bird("y"), 252 - 11 * 260);
     EXPECT_EQ(bird("y") + gameState()["worldY"].asNumber(), 568);
-    EXPECT_FALSE(device->find("imgTutorialLeft"));
-    EXPECT_FALSE(device->find("nest"));
+    EXPECT_FALSE(isShown("imgTutorialLeft"));
+    EXPECT_FALSE(isShown("nest"));
 
     device->setCollisions(false);
     run(15);
@@ -115,7 +115,7 @@ TEST_F(Flight, ScoresEachLineWhileTheCameraOnlyRises) {
     EXPECT_EQ(gameState()["worldY"], highest);
 }
 
-TEST_F(Flight, ScoresOneLineAFrame) {
+TEST_F(FlightTest, ScoresOneLineAFrame) {
     launchToGame();
     device->setCollisions(false);
     flitwen::G::i().stateGameGpu->flight.bird->setY(252 - 261);
@@ -125,7 +125,7 @@ TEST_F(Flight, ScoresOneLineAFrame) {
     }
 }
 
-TEST_F(Flight, AlwaysHasSkyFromEdgeToEdge) {
+TEST_F(FlightTest, AlwaysHasSkyFromEdgeToEdge) {
     launchToGame();
     const auto& layer = *flitwen::G::i().stateGameGpu->layerClouds;
     flyTo(10);
@@ -140,7 +140,7 @@ TEST_F(Flight, AlwaysHasSkyFromEdgeToEdge) {
     }
 }
 
-TEST_F(Flight, ShowsTheEquippedBirdAndNestOrElseTheFirst) {
+TEST_F(FlightTest, ShowsTheEquippedBirdAndNestOrElseTheFirst) {
     presetSave([](Disk& disk) {
         disk.setEquipBird("Bird_Toucan");
         disk.setEquipNest("NoSuchNest");
@@ -150,7 +150,7 @@ TEST_F(Flight, ShowsTheEquippedBirdAndNestOrElseTheFirst) {
     EXPECT_THAT(device->node("nest").picture.value(), testing::HasSubstr("nest_0"));
 }
 
-TEST_F(Flight, BeatsItsWingsAFrameAtATimeAndFacesItsFlap) {
+TEST_F(FlightTest, BeatsItsWingsAFrameAtATimeAndFacesItsFlap) {
     launchToGame();
     const auto wing = [this] { return device->node("bird/0").picture.value().back() - '0'; };
     for (const double seconds : {0.1, 0.1, 0.1, 0.35, 0.0}) {
@@ -163,7 +163,7 @@ TEST_F(Flight, BeatsItsWingsAFrameAtATimeAndFacesItsFlap) {
     EXPECT_EQ(device->node("bird2/0").object->scaleX(), -2);
 }
 
-TEST_F(Flight, IsTheSameForTheSameSeedAndTaps) {
+TEST_F(FlightTest, IsTheSameForTheSameSeedAndTaps) {
     const auto play = [this](uint64_t seed) {
         options.seed = seed;
         // A first launch makes draws that later ones do not.
@@ -177,23 +177,26 @@ TEST_F(Flight, IsTheSameForTheSameSeedAndTaps) {
     EXPECT_NE(play(8)["monsters"], first["monsters"]);
 }
 
-TEST_F(Flight, AllocatesNothing) {
+TEST_F(FlightTest, AllocatesNothing) {
     launchToGame();
+    // The start-up's requests end whenever the machine gets to them.
+    ASSERT_TRUE(device->settle());
     device->setCollisions(false);
     const auto fly = [this](int flaps) {
         for (int flap = 0; flap < flaps; ++flap) {
             touch({flap % 3 == 0 ? 100. : 500., 700});
             run(9);
-            if (test::AllocationCounter::COUNTS_MALLOC || flap % 20 != 0) continue;
+            if (AllocationCounter::COUNTS_MALLOC || flap % 20 != 0) continue;
             device->step();
         }
     };
     // The first picture uploads the textures, and the first tap sets up the game's opening fades.
     fly(1);
-    const test::AllocationCounter allocations;
+    const AllocationCounter allocations;
     fly(400);
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_GT(gameState()["rawScore"].asInt(), 110);
 }
 
 }  // namespace
+}  // namespace test

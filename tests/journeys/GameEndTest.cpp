@@ -7,16 +7,16 @@
 #include "app/KiipHandlerBase.h"
 #include "fw/play/StateGameGpu.h"
 
+namespace test {
 namespace {
 
 namespace KeyCode = platform::KeyCode;
 using flitwen::Disk;
 using flitwen::G;
 using platform::Value;
-using testing::Contains;
 using testing::ElementsAre;
 
-class GameEnd : public test::Journey {
+class GameEndTest : public Journey {
 protected:
     Value save(std::string_view key) { return device->state()["save"][key]; }
     bool over() { return gameState()["over"].asBool(); }
@@ -29,31 +29,23 @@ protected:
             run(1);
         }
     }
-
-    std::vector<Value> reportedRawScores() {
-        std::vector<Value> scores;
-        for (auto& event : device->events()) {
-            if (event.fields["name"] == "gameOver")
-                scores.push_back(event.fields["params"]["rawScore"]);
-        }
-        return scores;
-    }
 };
 
-TEST_F(GameEnd, AHitEndsTheGameOnceCountsUpAndRestarts) {
+TEST_F(GameEndTest, AHitEndsTheGameOnceCountsUpAndRestarts) {
     presetSave([](Disk& disk) {
         disk.setCoins(100);
         disk.setDoubleCoinCur(0);
         disk.setDoubleCoinLastTime(drive::DeviceOptions().now);
     });
     launchToGame();
+    takeReports();
     const Value perch = gameState()["bird"];
     flyTo(3);
     flyIntoAMonster();
     const int score = gameState()["score"].asInt();
     EXPECT_EQ(gameState()["bird"]["vx"], 0);
-    EXPECT_THAT(device->state()["sounds"].elements(),
-                testing::IsSupersetOf({"SOUND_HIT", "SOUND_HIT_DUCK_SCREAM"}));
+    EXPECT_TRUE(isSounding("SOUND_HIT"));
+    EXPECT_TRUE(isSounding("SOUND_HIT_DUCK_SCREAM"));
 
     run(1);
     EXPECT_EQ(gameState()["bird"]["rotation"], platform::PI / 2);
@@ -73,11 +65,12 @@ TEST_F(GameEnd, AHitEndsTheGameOnceCountsUpAndRestarts) {
     EXPECT_NEAR(device->node("ghost").rect.center().x, gameState()["bird"]["x"].asNumber(), 1e-6);
     stepUntilGone("ghost");
     run(120);
-    EXPECT_FALSE(device->find("ghost"));
-    EXPECT_FALSE(device->find("obstacleHitEffect"));
+    EXPECT_FALSE(isShown("ghost"));
+    EXPECT_FALSE(isShown("obstacleHitEffect"));
     EXPECT_EQ(device->node("layerObstacles").alpha, 0);
-    EXPECT_EQ(device->node("stateGameOverGpu/numericScore").text, std::to_string(score));
-    EXPECT_THAT(reportedRawScores(), ElementsAre(gameState()["rawScore"]));
+    EXPECT_EQ(textAt("stateGameOverGpu/numericScore"), std::to_string(score));
+    EXPECT_THAT(takeReports(),
+                ElementsAre(platform::concat("gameOver ", gameState()["rawScore"].asInt())));
     EXPECT_EQ(saveOnDisk()["KEY_COINS"], 100 + score);
     EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], score);
 
@@ -90,10 +83,10 @@ TEST_F(GameEnd, AHitEndsTheGameOnceCountsUpAndRestarts) {
     EXPECT_EQ(again["worldY"], 0);
     EXPECT_EQ(again["bird"], perch);
     EXPECT_EQ(device->node("layerObstacles").alpha, 1);
-    EXPECT_TRUE(device->find("btnPause"));
+    EXPECT_TRUE(isShown("btnPause"));
 }
 
-TEST_F(GameEnd, AFallEndsItABirdsHeightBelowTheEdgeWithoutAFlash) {
+TEST_F(GameEndTest, AFallEndsItABirdsHeightBelowTheEdgeWithoutAFlash) {
     presetSave([](Disk& disk) { disk.setBestScore(9); });
     launchToGame();
     flyTo(2);
@@ -105,12 +98,12 @@ TEST_F(GameEnd, AFallEndsItABirdsHeightBelowTheEdgeWithoutAFlash) {
     EXPECT_EQ(save("KEY_BEST_SCORE"), 9);
 
     run(20);
-    EXPECT_FALSE(device->find("obstacleHitEffect"));
-    EXPECT_TRUE(device->find("ghost"));
-    EXPECT_THAT(device->state()["sounds"].elements(), Contains("SOUND_GHOST"));
+    EXPECT_FALSE(isShown("obstacleHitEffect"));
+    EXPECT_TRUE(isShown("ghost"));
+    EXPECT_TRUE(isSounding("SOUND_GHOST"));
 }
 
-TEST_F(GameEnd, AHitDeadOnAMonstersCentreShakesItInPlace) {
+TEST_F(GameEndTest, AHitDeadOnAMonstersCentreShakesItInPlace) {
     launchToGame();
     flitwen::StateGameGpu& play = *G::i().stateGameGpu;
     gpu::Image& monster = *play.monsters.visibles()[0];
@@ -121,7 +114,7 @@ TEST_F(GameEnd, AHitDeadOnAMonstersCentreShakesItInPlace) {
     EXPECT_EQ(monster.bounds(), place);
 }
 
-TEST_F(GameEnd, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
+TEST_F(GameEndTest, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
     launchToGame();
     flyIntoAMonster();
     device->key(KeyCode::SPACE);
@@ -132,10 +125,10 @@ TEST_F(GameEnd, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
     EXPECT_EQ(gameState()["monsters"], fresh) << "the shake must let go of its monster";
     flyTo(3);
     EXPECT_EQ(device->node("stateGameGpu/numericScore").alpha, 1);
-    EXPECT_FALSE(device->find("stateGameOverGpu"));
+    EXPECT_FALSE(isShown("stateGameOverGpu"));
 }
 
-TEST_F(GameEnd, SpaceRestartsFromTheGameOverScreenOnly) {
+TEST_F(GameEndTest, SpaceRestartsFromTheGameOverScreenOnly) {
     launchToGame();
     playGame(1);
     device->key(KeyCode::SPACE);
@@ -148,7 +141,7 @@ TEST_F(GameEnd, SpaceRestartsFromTheGameOverScreenOnly) {
     device->key(KeyCode::SPACE);
     EXPECT_TRUE(over()) << "behind the shop";
 
-    device->key(KeyCode::BACK);
+    pressBack();
     run(30);
     device->tap("stateGameOverGpu/btnMenuHitArea");
     device->key(KeyCode::SPACE);
@@ -162,7 +155,7 @@ TEST_F(GameEnd, SpaceRestartsFromTheGameOverScreenOnly) {
     EXPECT_TRUE(over()) << "behind the scores";
 }
 
-TEST_F(GameEnd, ADoubleCoinIsSpentAtTheFirstFlapAndDoublesTheCoins) {
+TEST_F(GameEndTest, ADoubleCoinIsSpentAtTheFirstFlapAndDoublesTheCoins) {
     struct Case {
         int stock, left, coins;
         bool startsRefill;
@@ -176,13 +169,12 @@ TEST_F(GameEnd, ADoubleCoinIsSpentAtTheFirstFlapAndDoublesTheCoins) {
             disk.setDoubleCoinLastTime(earlier);
         });
         launchToGame();
-        EXPECT_EQ(device->node("stateGameGpu/numericDoubleCoin").text,
-                  "*" + std::to_string(c.stock));
+        EXPECT_EQ(textAt("stateGameGpu/numericDoubleCoin"), "*" + std::to_string(c.stock));
 
         flyTo(0);
         EXPECT_EQ(save(Disk::KEY_DOUBLE_COIN_CUR), c.left);
         EXPECT_EQ(save(Disk::KEY_DOUBLE_COIN_LAST_TIME).asNumber() > earlier, c.startsRefill);
-        EXPECT_EQ(device->find("bmpDoubleCoin").has_value(), c.stock > 0);
+        EXPECT_EQ(isShown("bmpDoubleCoin"), c.stock > 0);
 
         playGame(3);
         EXPECT_EQ(save("KEY_COINS"), c.coins);
@@ -190,17 +182,17 @@ TEST_F(GameEnd, ADoubleCoinIsSpentAtTheFirstFlapAndDoublesTheCoins) {
     }
 }
 
-TEST_F(GameEnd, TheStockRefillsWhileTheBirdWaits) {
+TEST_F(GameEndTest, TheStockRefillsWhileTheBirdWaits) {
     presetSave([&](Disk& disk) {
         disk.setDoubleCoinCur(1);
         disk.setDoubleCoinLastTime(options.now);
     });
     launchToGame();
     device->step(2, 301);
-    EXPECT_EQ(device->node("stateGameGpu/numericDoubleCoin").text, "*2");
+    EXPECT_EQ(textAt("stateGameGpu/numericDoubleCoin"), "*2");
 }
 
-TEST_F(GameEnd, ReportsANewBestAndEveryFifthGameAsMoments) {
+TEST_F(GameEndTest, ReportsANewBestAndEveryFifthGameAsMoments) {
     struct Recorder : flitwen::KiipHandlerBase {
         void saveMoment(std::string_view id, int) override { moments.emplace_back(id); }
         std::vector<std::string> moments;
@@ -217,12 +209,12 @@ TEST_F(GameEnd, ReportsANewBestAndEveryFifthGameAsMoments) {
     EXPECT_THAT(moments, ElementsAre("Beating High Score", "For Playing"));
 }
 
-TEST_F(GameEnd, AFullScreenAdWaitsForFourGamesAndFiftySecondsOfFlight) {
+TEST_F(GameEndTest, AFullScreenAdWaitsForFourGamesAndFiftySecondsOfFlight) {
     launchToGame();
     device->settle();
     const auto endsWithAnAd = [this](int lines) {
         playGame(lines);
-        const bool ad = device->find("adClose").has_value();
+        const bool ad = isShown("adClose");
         if (ad) device->tap("adClose");
         device->key(KeyCode::SPACE);
         run(1);
@@ -235,3 +227,4 @@ TEST_F(GameEnd, AFullScreenAdWaitsForFourGamesAndFiftySecondsOfFlight) {
 }
 
 }  // namespace
+}  // namespace test

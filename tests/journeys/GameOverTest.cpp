@@ -7,11 +7,10 @@
 #include "platform/extensions/SocialSharingStandIn.h"
 #include "servers/LocalServer.h"
 
+namespace test {
 namespace {
 
-using platform::KeyCode::BACK;
-
-class GameOver : public test::ScoresJourney {
+class GameOverTest : public ScoresJourney {
 protected:
     void SetUp() override { launchWith(offline); }
 
@@ -23,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(GameOver, CountsUpPastTheOldBestAndThenDoublesTheCoins) {
+TEST_F(GameOverTest, CountsUpPastTheOldBestAndThenDoublesTheCoins) {
     g().disk->setBestScore(20);
     g().disk->setCoins(100);
     endGame({.score = 37, .doubleCoin = true});
@@ -57,7 +56,7 @@ TEST_F(GameOver, CountsUpPastTheOldBestAndThenDoublesTheCoins) {
     EXPECT_EQ(numbers(), "5000 5000 @5000 @5211");
 }
 
-TEST_F(GameOver, ButtonsWaitASecondButTheBackKeyDoesNot) {
+TEST_F(GameOverTest, ButtonsWaitASecondButTheBackKeyDoesNot) {
     endGame({.score = 1});
     pass(0.9);
     tap("btnStart");
@@ -68,13 +67,13 @@ TEST_F(GameOver, ButtonsWaitASecondButTheBackKeyDoesNot) {
     EXPECT_FALSE(device->state()["game"]["started"].asBool(true)) << "the touch is no flap";
 
     endGame({.score = 1});
-    device->key(BACK);
+    pressBack();
     pass(2);
     EXPECT_FALSE(shows("btnStart"));
     EXPECT_TRUE(device->node("stateMainGpu/btnStart").touchable);
 }
 
-TEST_F(GameOver, TheNewItemMarkStaysUntilTheShopIsOpenedFromHere) {
+TEST_F(GameOverTest, TheNewItemMarkStaysUntilTheShopIsOpenedFromHere) {
     endGame({.score = 2, .newItems = true});
     endGame({.score = 3});
     pass(2);
@@ -84,14 +83,14 @@ TEST_F(GameOver, TheNewItemMarkStaysUntilTheShopIsOpenedFromHere) {
     tap("btnShop");
     pass(1);
     EXPECT_FALSE(shows("btnShop"));
-    device->key(BACK);
+    pressBack();
     pass(1);
     EXPECT_EQ(member("btnShop").alpha, 1);
     EXPECT_EQ(numbers(), before);
     EXPECT_FALSE(shows("msgNewItem"));
 }
 
-TEST_F(GameOver, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
+TEST_F(GameOverTest, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
     endGame({.score = 9, .doubleCoin = true, .newItems = true});
     pass(1.1);
     const platform::Rect panel = member("scorePanel").rect;
@@ -112,11 +111,11 @@ TEST_F(GameOver, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
     }
 
     // Left again in the middle of its fade-in.
-    device->key(BACK);
+    pressBack();
     pass(1);
     device->tap("stateMainGpu/btnScore");
     pass(0.1);
-    device->key(BACK);
+    pressBack();
     endGame({.score = 1});
     pass(2);
     EXPECT_EQ(member("scorePanel").rect, panel);
@@ -124,7 +123,7 @@ TEST_F(GameOver, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
     EXPECT_FALSE(shows("msgScores"));
 }
 
-TEST_F(GameOver, TheShareRowFollowsTheServicesAndSharesOnePictureAGame) {
+TEST_F(GameOverTest, TheShareRowFollowsTheServicesAndSharesOnePictureAGame) {
     auto& services = platform::SocialSharingStandIn::i().availableServices;
     services = {"TWITTER"};
     endGame({.score = 12});
@@ -147,16 +146,16 @@ TEST_F(GameOver, TheShareRowFollowsTheServicesAndSharesOnePictureAGame) {
 
     services.clear();
     tap("btnTwitter");
-    EXPECT_FALSE(device->find("sharePost"));
+    EXPECT_FALSE(isShown("sharePost"));
 }
 
-TEST_F(GameOver, OffersAnUpdateOnceAndOnlyForANewerVersion) {
+TEST_F(GameOverTest, OffersAnUpdateOnceAndOnlyForANewerVersion) {
     const auto offered = [this] {
         endGame({.score = 1});
         pass(1);
-        return device->find("stateAskVersionUpdateGpu").has_value();
+        return isShown("stateAskVersionUpdateGpu");
     };
-    test::LocalServer local;
+    LocalServer local;
     local.settings.apply();
     const std::pair<const char*, bool> files[] = {
         {"106", false}, {"", false}, {"new!", false}, {"106.9", false}, {" 107\n", true}};
@@ -173,3 +172,4 @@ TEST_F(GameOver, OffersAnUpdateOnceAndOnlyForANewerVersion) {
 }
 
 }  // namespace
+}  // namespace test

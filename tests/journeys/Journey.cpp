@@ -69,6 +69,8 @@ void Journey::launchToMenu() {
     launch();
     stepUntilShown("stateMainGpu");
     stepUntilGone("launch");
+    stepUntil([this] { return device->node("stateMainGpu/btnStart").touchable; },
+              "the menu never took touches", SCREEN_FADE_FRAMES);
 }
 
 void Journey::launchToGame() {
@@ -80,7 +82,6 @@ void Journey::launchToGame() {
 }
 
 void Journey::startGame() {
-    run(SCREEN_FADE_FRAMES);
     tapAndWait("stateMainGpu/btnStart");
 }
 
@@ -98,10 +99,8 @@ void Journey::flyTo(int rawScore) {
 
 void Journey::fall() {
     device->setCollisions(false);
-    for (int frames = 0; !flitwen::G::i().stateGameGpu->isGameOver; ++frames) {
-        if (frames == MAX_FALL_FRAMES) throw drive::CommandError("the game never ended");
-        device->stepUndrawn();
-    }
+    stepUntil([] { return flitwen::G::i().stateGameGpu->isGameOver; }, "the game never ended",
+              MAX_FALL_FRAMES);
     device->setCollisions(true);
 }
 
@@ -137,24 +136,25 @@ std::vector<std::string> Journey::takeReports() {
         if (event.kind == "url") reports.push_back(fields["url"].asText());
         if (event.kind != "analytics") continue;
         std::string& report = reports.emplace_back(fields["name"].asText());
-        for (const auto& [name, value] : fields["params"].members()) report += " " + value.asText();
+        for (const auto& [name, value] : fields["params"].members()) {
+            report += " " + value.asText(platform::Json::print(value));
+        }
     }
     return reports;
 }
 
 void Journey::stepUntilShown(std::string_view path, int maxFrames) {
-    stepUntil(path, true, maxFrames);
+    stepUntil([&] { return isShown(path); }, platform::concat(path, " never showed"), maxFrames);
 }
 
 void Journey::stepUntilGone(std::string_view path, int maxFrames) {
-    stepUntil(path, false, maxFrames);
+    stepUntil([&] { return !isShown(path); }, platform::concat(path, " stayed"), maxFrames);
 }
 
-void Journey::stepUntil(std::string_view path, bool shown, int maxFrames) {
-    for (int frames = 0; device->find(path).has_value() != shown; ++frames) {
-        if (frames == maxFrames) {
-            throw drive::CommandError(platform::concat(path, shown ? " never showed" : " stayed"));
-        }
+void Journey::stepUntil(const std::function<bool()>& done, std::string_view complaint,
+                        int maxFrames) {
+    for (int frames = 0; !done(); ++frames) {
+        if (frames == maxFrames) throw drive::CommandError(std::string(complaint));
         device->stepUndrawn();
     }
 }

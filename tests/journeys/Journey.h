@@ -11,6 +11,7 @@
 #include "app/Disk.h"
 #include "drive/Flitwen.h"
 #include "drive/TestDevice.h"
+#include "platform/host/Application.h"
 #include "servers/ServerSettings.h"
 #include "support/TestRun.h"
 
@@ -31,7 +32,7 @@ protected:
 
     // Starts the game. One that is running is closed first, and its data folder is kept.
     void launch();
-    // Launches, and runs until the launch screen has gone and the main menu shows.
+    // Launches, and runs until the launch screen has gone and the main menu's buttons work.
     void launchToMenu();
 
     // Launches as a player who has a name, and goes on to a game that waits for its first tap.
@@ -45,6 +46,7 @@ protected:
     // Both, and on until the game-over screen has counted up and takes touches.
     void playGame(int rawScore);
     platform::Value gameState() { return device->state()["game"]; }
+    int frameFunctions() { return device->state()["frameFunctions"].asInt(); }
 
     // Runs frames without drawing any.
     void run(int frames);
@@ -52,6 +54,7 @@ protected:
     void pass(double seconds);
     // Taps, and waits until the fades that it starts have ended.
     void tapAndWait(std::string_view path);
+    void pressBack() { device->key(platform::KeyCode::BACK); }
     bool isShown(std::string_view path) const { return device->find(path).has_value(); }
     std::string textAt(std::string_view path) const { return device->node(path).text.value(); }
     bool isSounding(std::string_view soundId);
@@ -70,7 +73,7 @@ protected:
     std::optional<drive::TestDevice> device;
 
 private:
-    void stepUntil(std::string_view path, bool shown, int maxFrames);
+    void stepUntil(const std::function<bool()>& done, std::string_view complaint, int maxFrames);
 };
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include "servers/LocalServer.h"
 #include "servers/ScriptedServer.h"
 
+namespace test {
 namespace {
 
 using flitwen::HighScoreRowGpu;
@@ -25,7 +26,7 @@ Ranks ranksFrom(int first, int last) {
     return ranks;
 }
 
-class LeaderboardJourney : public test::ScoresJourney {
+class LeaderboardJourneyTest : public ScoresJourney {
 protected:
     // From top to bottom.
     static std::vector<HighScoreRowGpu*> rows() {
@@ -88,10 +89,10 @@ protected:
         EXPECT_THAT(ranks(), IsEmpty());
     }
 
-    test::LocalServer local;
+    LocalServer local;
 };
 
-TEST_F(LeaderboardJourney, AFlownGameIsReportedAndRankedUnderThePlayersName) {
+TEST_F(LeaderboardJourneyTest, AFlownGameIsReportedAndRankedUnderThePlayersName) {
     local.addPlayers(500);
     presetSave([](flitwen::Disk& disk) { disk.setPlayerName("Zoë ♥"); });
     launchWith(local.settings);
@@ -114,7 +115,7 @@ TEST_F(LeaderboardJourney, AFlownGameIsReportedAndRankedUnderThePlayersName) {
     EXPECT_FALSE(shows("msgNoScores"));
 }
 
-TEST_F(LeaderboardJourney, DraggingPagesBothWaysUpToTheFirstRank) {
+TEST_F(LeaderboardJourneyTest, DraggingPagesBothWaysUpToTheFirstRank) {
     local.addPlayers(500);
     launchWith(local.settings);
     endGame({.score = 457});
@@ -138,7 +139,7 @@ TEST_F(LeaderboardJourney, DraggingPagesBothWaysUpToTheFirstRank) {
     }
 }
 
-TEST_F(LeaderboardJourney, ANewBestIsMergedIntoTheRowsThatAreThere) {
+TEST_F(LeaderboardJourneyTest, ANewBestIsMergedIntoTheRowsThatAreThere) {
     local.addPlayers(500);
     launchWith(local.settings);
     endGame({.score = 100});
@@ -163,7 +164,7 @@ TEST_F(LeaderboardJourney, ANewBestIsMergedIntoTheRowsThatAreThere) {
     expectOwnRowInTheMiddle();
 }
 
-TEST_F(LeaderboardJourney, ARowThatAnotherPlayerTakesLosesTheHighlight) {
+TEST_F(LeaderboardJourneyTest, ARowThatAnotherPlayerTakesLosesTheHighlight) {
     local.addPlayers(5);
     launchWith(local.settings);
     endGame({.score = 9});
@@ -178,7 +179,7 @@ TEST_F(LeaderboardJourney, ARowThatAnotherPlayerTakesLosesTheHighlight) {
     EXPECT_LT(rows()[0]->tbxName->text().size(), 100u);
 }
 
-TEST_F(LeaderboardJourney, TheScoresScreenFetchesOnlyWhileItsListIsEmpty) {
+TEST_F(LeaderboardJourneyTest, TheScoresScreenFetchesOnlyWhileItsListIsEmpty) {
     launchWith(local.settings);
     device->tap("stateMainGpu/btnScore");
     EXPECT_TRUE(shows("loading"));
@@ -197,13 +198,13 @@ TEST_F(LeaderboardJourney, TheScoresScreenFetchesOnlyWhileItsListIsEmpty) {
     EXPECT_THAT(ranks(), ElementsAre(1));
 }
 
-TEST_F(LeaderboardJourney, TheRefreshButtonComesBackWhateverTheServerDoes) {
+TEST_F(LeaderboardJourneyTest, TheRefreshButtonComesBackWhateverTheServerDoes) {
     launchWith(offline);
     endGame({.score = 5});
     awaitRows();
     expectIdleAndEmpty();
 
-    test::ScriptedServer server;
+    ScriptedServer server;
     launchWith(server.settings);
     device->tap("stateMainGpu/btnScore");
     awaitRows();
@@ -235,8 +236,8 @@ TEST_F(LeaderboardJourney, TheRefreshButtonComesBackWhateverTheServerDoes) {
     EXPECT_TRUE(member("btnRefresh").touchable);
 }
 
-TEST_F(LeaderboardJourney, AFailedReportEmptiesTheListButPagingGoesOnFromTheOldRows) {
-    test::ScriptedServer server;
+TEST_F(LeaderboardJourneyTest, AFailedReportEmptiesTheListButPagingGoesOnFromTheOldRows) {
+    ScriptedServer server;
     server.reply("/getPlayerScore", R"(<r rank="40"/>)");
     server.reply("/getScores", R"(<r><Scores><Score rank="40"/></Scores></r>)");
     launchWith(server.settings);
@@ -256,8 +257,8 @@ TEST_F(LeaderboardJourney, AFailedReportEmptiesTheListButPagingGoesOnFromTheOldR
     EXPECT_FALSE(shows("msgNoScores"));
 }
 
-TEST_F(LeaderboardJourney, ReportsOnlyScoresThatTheServerMayLack) {
-    test::ScriptedServer server;
+TEST_F(LeaderboardJourneyTest, ReportsOnlyScoresThatTheServerMayLack) {
+    ScriptedServer server;
     server.reply("/reportScore", "<r/>");
     server.reply("/getPlayerScore", R"(<r rank="1" score="4"/>)");
     server.reply("/getScores", R"(<r><Scores><Score rank="1"/></Scores></r>)");
@@ -272,3 +273,4 @@ TEST_F(LeaderboardJourney, ReportsOnlyScoresThatTheServerMayLack) {
 }
 
 }  // namespace
+}  // namespace test

@@ -1,4 +1,6 @@
-#include "MenuJourney.h"
+#include <gmock/gmock.h>
+
+#include "Journey.h"
 #include "app/SoundPlayer.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Links.h"
@@ -12,10 +14,11 @@ using flitwen::SoundPlayer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using MainMenuTest = MenuJourney;
+using MainMenuTest = Journey;
 
 TEST_F(MainMenuTest, LeavingAlwaysTakesTwoBackPressesCloseTogether) {
-    openMenu();
+    launchToMenu();
+    takeReports();
     ASSERT_LT(platform::Clock::i().seconds(), 2.5);
     pressBack();
     device->stepUndrawn(2.51);
@@ -28,7 +31,8 @@ TEST_F(MainMenuTest, LeavingAlwaysTakesTwoBackPressesCloseTogether) {
 }
 
 TEST_F(MainMenuTest, TheMenuComesBackFromAScreenThatIsLeftAtOnce) {
-    openMenu();
+    launchToMenu();
+    takeReports();
     for (const auto& [button, screen] : {std::pair{"btnScore", "stateGameOverGpu"},
                                          {"btnShop", "stateShopGpu"},
                                          {"btnMores", "stateMoresGpu"}}) {
@@ -48,7 +52,8 @@ TEST_F(MainMenuTest, TheMenuComesBackFromAScreenThatIsLeftAtOnce) {
 }
 
 TEST_F(MainMenuTest, AMenuShownTwiceRunsAndListensOnce) {
-    openMenu();
+    launchToMenu();
+    takeReports();
     const int atRest = frameFunctions();
     tapAndWait("btnMores");
     device->tap("stateMoresGpu/btnBackHitArea");
@@ -66,6 +71,8 @@ TEST_F(MainMenuTest, TheSoundSwitchesAreSavedAndSharedWithThePauseScreen) {
     pressBack();
     device->tap("statePauseGpu/btnSoundHitArea");
     EXPECT_TRUE(isShown("statePauseGpu/btnSoundOff"));
+    EXPECT_TRUE(isShown("statePauseGpu/btnSoundEffectOn"));
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_BGM], false);
     tapAndWait("statePauseGpu/btnMenuHitArea");
     EXPECT_TRUE(isShown("stateMainGpu/btnSoundOff"));
     EXPECT_TRUE(isShown("stateMainGpu/btnSoundEffectOn"));
@@ -75,7 +82,7 @@ TEST_F(MainMenuTest, TheSoundSwitchesAreSavedAndSharedWithThePauseScreen) {
     EXPECT_EQ(saveOnDisk()[Disk::KEY_BGM], true);
     EXPECT_EQ(saveOnDisk()[Disk::KEY_SOUND_EFFECT], false);
 
-    openMenu();
+    launchToMenu();
     EXPECT_TRUE(SoundPlayer::i().isBgmOn());
     EXPECT_FALSE(SoundPlayer::i().isSoundEffectOn());
     EXPECT_FALSE(isShown("stateMainGpu/btnSoundOff"));
@@ -90,7 +97,8 @@ TEST_F(MainMenuTest, EveryLinkOpensInItsAppOrElseOnTheWeb) {
         tapAndWait("stateMoresGpu/btnBackHitArea");
         return takeReports();
     };
-    openMenu();
+    launchToMenu();
+    takeReports();
     EXPECT_THAT(followEveryLink(),
                 ElementsAre("https://store.example.com/apps/details?id=air.A3092.A00.Quendra",
                             "btnFacebook_onClick_toWeb", "https://social.example.com/flitwen",
@@ -105,7 +113,8 @@ TEST_F(MainMenuTest, EveryLinkOpensInItsAppOrElseOnTheWeb) {
 }
 
 TEST_F(MainMenuTest, ADragOverMoreGamesOpensNothingAndAListThatFitsSpringsBack) {
-    openMenu();
+    launchToMenu();
+    takeReports();
     tapAndWait("btnMores");
     const platform::Rect row = device->node("btnLikeUs").rect;
     device->down({320, row.y + 150});
@@ -118,14 +127,14 @@ TEST_F(MainMenuTest, ADragOverMoreGamesOpensNothingAndAListThatFitsSpringsBack) 
     EXPECT_THAT(takeReports(), IsEmpty());
 }
 
-class RefillTest : public MenuJourney {
+class RefillTest : public Journey {
 protected:
     void openMenuWith(int stock, double secondsSinceRefill) {
         presetSave([&](Disk& disk) {
             disk.setDoubleCoinCur(stock);
             disk.setDoubleCoinLastTime(options.now - 1000 * secondsSinceRefill);
         });
-        openMenu();
+        launchToMenu();
     }
 
     // Until that long after the launch; a new second is drawn in the frame after its first.
@@ -164,7 +173,7 @@ TEST_F(RefillTest, TheCountdownAndTheGaugeRunUntilTheStockIsFull) {
 }
 
 TEST_F(RefillTest, TimeAwayPaysWholePeriodsUpToTheMaximum) {
-    openMenu();
+    launchToMenu();
     EXPECT_EQ(textAt("dcNumericStat"), "5/5");
 
     openMenuWith(2, 1500);
@@ -186,9 +195,8 @@ TEST_F(RefillTest, AClockSetBackPaysNothingAndLeavesTheGaugeAtItsStart) {
 }
 
 TEST_F(RefillTest, ACountingMenuAllocatesNothing) {
-    // Where no ads are being fetched meanwhile.
-    options.host = platform::HostKind::windows;
     openMenuWith(1, 0);
+    ASSERT_TRUE(device->settle());
     const AllocationCounter allocations;
     pass(3);
     EXPECT_EQ(allocations.count(), 0u);

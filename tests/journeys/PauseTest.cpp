@@ -1,14 +1,15 @@
 #include "Journey.h"
 #include "platform/host/Application.h"
 
+namespace test {
 namespace {
 
 namespace KeyCode = platform::KeyCode;
 using platform::Value;
 
-class Pause : public test::Journey {
+class PauseTest : public Journey {
 protected:
-    Pause() { launchToGame(); }
+    PauseTest() { launchToGame(); }
 
     bool paused() { return gameState()["paused"].asBool(); }
     std::string digit() {
@@ -17,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Pause, FreezesTheFlightUntilTheCountdownEnds) {
+TEST_F(PauseTest, FreezesTheFlightUntilTheCountdownEnds) {
     flyTo(1);
     device->setCollisions(false);
     const Value bird = gameState()["bird"];
@@ -32,7 +33,7 @@ TEST_F(Pause, FreezesTheFlightUntilTheCountdownEnds) {
         EXPECT_EQ(digit(), expected);
         // Nothing reaches the bird, the overlay's buttons or the countdown.
         device->key(KeyCode::LEFT);
-        device->key(KeyCode::BACK);
+        pressBack();
         device->tap("statePauseGpu/btnMenuHitArea");
         run(57);
         EXPECT_EQ(digit(), expected);
@@ -41,18 +42,18 @@ TEST_F(Pause, FreezesTheFlightUntilTheCountdownEnds) {
     }
     run(1);
     EXPECT_FALSE(paused());
-    EXPECT_FALSE(device->find("statePauseGpu"));
+    EXPECT_FALSE(isShown("statePauseGpu"));
     device->key(KeyCode::LEFT);
     EXPECT_EQ(gameState()["bird"]["vy"], -11.22);
 }
 
-TEST_F(Pause, BeforeTheFirstFlapTheBackKeyPausesAndTheButtonFlaps) {
+TEST_F(PauseTest, BeforeTheFirstFlapTheBackKeyPausesAndTheButtonFlaps) {
     device->deactivate();
     device->activate();
     run(10);
     EXPECT_FALSE(paused());
 
-    device->key(KeyCode::BACK);
+    pressBack();
     EXPECT_TRUE(paused());
     EXPECT_EQ(digit(), "");
     device->key(KeyCode::BACKSPACE);
@@ -65,7 +66,7 @@ TEST_F(Pause, BeforeTheFirstFlapTheBackKeyPausesAndTheButtonFlaps) {
     EXPECT_LT(gameState()["bird"]["vx"].asNumber(), 0);
 }
 
-TEST_F(Pause, LeavingTheAppPausesAndCancelsACountdown) {
+TEST_F(PauseTest, LeavingTheAppPausesAndCancelsACountdown) {
     flyTo(1);
     device->deactivate();
     device->activate();
@@ -82,19 +83,19 @@ TEST_F(Pause, LeavingTheAppPausesAndCancelsACountdown) {
     EXPECT_EQ(device->node("btnResume").alpha, 1);
     EXPECT_TRUE(device->node("btnResume").touchable);
 
-    device->key(KeyCode::BACK);
+    pressBack();
     EXPECT_EQ(digit(), "3");
 }
 
-TEST_F(Pause, MenuAbandonsTheGameAndTheNextOneIsAsFastAsEver) {
+TEST_F(PauseTest, MenuAbandonsTheGameAndTheNextOneIsAsFastAsEver) {
     run(30);
-    const Value frameFunctions = device->state()["frameFunctions"];
+    const int inAGame = frameFunctions();
     flyTo(2);
-    device->key(KeyCode::BACK);
+    pressBack();
     device->tap("statePauseGpu/btnMenuHitArea");
     run(30);
-    EXPECT_FALSE(device->find("statePauseGpu"));
-    EXPECT_FALSE(device->find("stateGameGpu/numericScore"));
+    EXPECT_FALSE(isShown("statePauseGpu"));
+    EXPECT_FALSE(isShown("stateGameGpu/numericScore"));
     EXPECT_EQ(gameState()["worldY"], 0);
     EXPECT_TRUE(gameState()["monsters"].elements().empty());
     EXPECT_EQ(device->state()["save"]["KEY_COINS"].asInt(), 0);
@@ -102,19 +103,8 @@ TEST_F(Pause, MenuAbandonsTheGameAndTheNextOneIsAsFastAsEver) {
     startGame();
     run(30);
     EXPECT_FALSE(paused());
-    EXPECT_EQ(device->state()["frameFunctions"], frameFunctions);
-}
-
-TEST_F(Pause, ItsSoundSwitchesAreSavedAndShowOnTheMenu) {
-    device->key(KeyCode::BACK);
-    device->tap("statePauseGpu/btnSoundHitArea");
-    EXPECT_TRUE(device->find("statePauseGpu/btnSoundOff"));
-    EXPECT_TRUE(device->find("statePauseGpu/btnSoundEffectOn"));
-    EXPECT_EQ(saveOnDisk()["KEY_BGM"], false);
-
-    device->tap("statePauseGpu/btnMenuHitArea");
-    run(30);
-    EXPECT_TRUE(device->find("stateMainGpu/btnSoundOff"));
+    EXPECT_EQ(frameFunctions(), inAGame);
 }
 
 }  // namespace
+}  // namespace test

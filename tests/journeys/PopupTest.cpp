@@ -1,4 +1,6 @@
-#include "MenuJourney.h"
+#include <gmock/gmock.h>
+
+#include "Journey.h"
 #include "app/G.h"
 #include "app/Localization.h"
 #include "fw/popups/StateGetGpu.h"
@@ -11,7 +13,7 @@ namespace {
 using flitwen::Disk;
 using flitwen::G;
 
-class NameEntryTest : public MenuJourney {
+class NameEntryTest : public Journey {
 protected:
     // The keys by their names less "btn", with spaces between. Returns what the dialog shows.
     std::string press(std::string_view keys) {
@@ -23,7 +25,7 @@ protected:
 };
 
 TEST_F(NameEntryTest, TheFirstStartAsksForANameAndTheNextOneDoesNot) {
-    openMenu();
+    launchToMenu();
     device->tap("stateMainGpu/btnStart");
     pass(0.1);
     EXPECT_FALSE(device->node("stateAskNameGpu/btnOK").touchable);
@@ -42,7 +44,7 @@ TEST_F(NameEntryTest, TheFirstStartAsksForANameAndTheNextOneDoesNot) {
     EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wren");
     EXPECT_EQ(saveOnDisk()[Disk::KEY_TAG], "and");
 
-    openMenu();
+    launchToMenu();
     EXPECT_EQ(textAt("tbxName"), "Wren");
     tapAndWait("stateMainGpu/btnStart");
     EXPECT_FALSE(isShown("stateMainGpu"));
@@ -51,7 +53,7 @@ TEST_F(NameEntryTest, TheFirstStartAsksForANameAndTheNextOneDoesNot) {
 
 TEST_F(NameEntryTest, ARenamingCountsOnlyAfterOkAndStaysInTheMenu) {
     presetSave([](Disk& disk) { disk.setPlayerName("Wren"); });
-    openMenu();
+    launchToMenu();
     tapAndWait("tbxNameHitArea");
     EXPECT_EQ(press("Del Del"), "Wr");
     tapAndWait("btnShop");
@@ -68,7 +70,7 @@ TEST_F(NameEntryTest, ARenamingCountsOnlyAfterOkAndStaysInTheMenu) {
 }
 
 TEST_F(NameEntryTest, TheKeyboardShiftsOnceAndCountsCharactersNotBytes) {
-    openMenu();
+    launchToMenu();
     tapAndWait("tbxNameHitArea");
     const std::pair<const char*, const char*> steps[] = {
         {"Del Caps A B", "Ab"},
@@ -85,7 +87,7 @@ TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
     launchToGame();
     const int inAGame = frameFunctions();
     presetSave([](Disk& disk) { disk.setPlayerName(std::nullopt); });
-    openMenu();
+    launchToMenu();
     tapAndWait("stateMainGpu/btnStart");
     press("X");
     device->key(platform::KeyCode::SPACE);
@@ -95,11 +97,11 @@ TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
     EXPECT_EQ(frameFunctions(), inAGame);
 }
 
-using PopupTest = MenuJourney;
+using PopupTest = Journey;
 
 TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {
     const std::string shade = "stateDialogDoubleCoinGpu/bg";
-    openMenu();
+    launchToMenu();
     device->tap("msgHelpDoubleCoinHitArea");
     pass(0.1);
     tapAndWait("btnShop");
@@ -114,7 +116,7 @@ TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {
 }
 
 TEST_F(PopupTest, TheRewardLightTurnsAQuarterASecondAndDiesAway) {
-    openMenu();
+    launchToMenu();
     const int atRest = frameFunctions();
     flitwen::StateGetGpu& reward = *G::i().stateGetGpu;
     reward.setValue("*100");
@@ -145,7 +147,7 @@ TEST_F(PopupTest, TheRewardLightTurnsAQuarterASecondAndDiesAway) {
 
 TEST_F(PopupTest, ThePurchasingNoticeFollowsTheLanguageAndLetsTouchesThrough) {
     options.locale = "de-DE";
-    openMenu();
+    launchToMenu();
     G::i().statePurchasingGpu->setVisible(true);
     EXPECT_EQ(textAt("statePurchasingGpu/msg"), "Einkauf");
     G::i().localization->updateLanguage("ja");

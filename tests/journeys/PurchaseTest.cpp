@@ -29,7 +29,6 @@ protected:
     void launchOn(HostKind host) {
         options.host = host;
         launchToMenu();
-        device->step(30);
     }
 
     static FakeStore& connectStore() {

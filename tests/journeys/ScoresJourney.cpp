@@ -17,7 +17,6 @@ void ScoresJourney::launchWith(const ServerSettings& server) {
     options.settingsFile = server.file();
     launchToMenu();
     ASSERT_TRUE(device->settle());
-    pass(1);
 }
 
 void ScoresJourney::endGame(const Ending& ending) {
@@ -38,7 +37,7 @@ drive::Node ScoresJourney::member(std::string_view name) {
 }
 
 bool ScoresJourney::shows(std::string_view name) {
-    return device->find(pathOf(name)).has_value();
+    return isShown(pathOf(name));
 }
 
 void ScoresJourney::tap(std::string_view name) {

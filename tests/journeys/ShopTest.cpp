@@ -1,4 +1,6 @@
-#include "MenuJourney.h"
+#include <gmock/gmock.h>
+
+#include "Journey.h"
 #include "app/G.h"
 #include "app/SoundPlayer.h"
 #include "fw/catalogue/BirdListGpu.h"
@@ -19,7 +21,7 @@ using testing::IsEmpty;
 // From a row's top to the next one's, in pixels of the default screen.
 constexpr double ROW_PITCH = 120;
 
-class ShopTest : public MenuJourney {
+class ShopTest : public Journey {
 protected:
     // A desktop has no ads to get in the way.
     ShopTest() { options.host = platform::HostKind::windows; }
@@ -30,8 +32,9 @@ protected:
     }
 
     void openShop() {
-        openMenu();
+        launchToMenu();
         tapAndWait("btnShop");
+        takeReports();
     }
 
     void dragListUp(double pixels) {
@@ -209,7 +212,7 @@ TEST_F(ShopTest, ASavedMaximumBelowFiveIsRaisedAtTheFirstPrice) {
 TEST_F(ShopTest, AFreeCoinRowThatComesWithAPurchaseMakesRoomOnBothTabsAndPays) {
     options.host = platform::HostKind::mac;
     presetSave([](Disk& disk) { disk.setCoins(250); });
-    openMenu();
+    launchToMenu();
     platform::Random::i().script = [] { return 0.9; };
     tapAndWait("btnShop");
     ASSERT_FALSE(isShown("freeCoins"));
