@@ -112,10 +112,10 @@ void StateMoresGpu::handleBack() {
     SoundPlayer::i().play(SoundPlayer::SOUND_MENU_TRANSITION);
 }
 
-void StateMoresGpu::onClick(gpu::DisplayObject* row) {
-    if (row == btnQuendra.get()) follow(QUENDRA);
-    if (row == btnLikeUs.get()) follow(LIKE_US);
-    if (row == btnFollowUs.get()) follow(FOLLOW_US);
+void StateMoresGpu::onClick(const zel::GpuSlideSelectBehavior::Tap& tap) {
+    if (tap.item == btnQuendra.get()) follow(QUENDRA);
+    if (tap.item == btnLikeUs.get()) follow(LIKE_US);
+    if (tap.item == btnFollowUs.get()) follow(FOLLOW_US);
 }
 
 }  // namespace flitwen

@@ -24,7 +24,7 @@ private:
     void stackRows();
     void onKeyDown(platform::KeyEvent& event) override;
     void handleBack();
-    void onClick(gpu::DisplayObject* row);
+    void onClick(const zel::GpuSlideSelectBehavior::Tap& tap);
 
     platform::Member<gpu::Image> btnBackHitArea{*this, "btnBackHitArea"};
     platform::Member<zel::GpuLayer> layerHolder{*this, "layerHolder"};

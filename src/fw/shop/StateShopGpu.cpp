@@ -49,8 +49,8 @@ StoreTabGpu::Window StateShopGpu::createWindow() {
     content->clipRect = platform::Rect{0, 0, box.width, box.height};
     addChildAt(content, getChildIndex(*touchArea));
 
-    const auto onTap = [this](gpu::DisplayObject* row) {
-        onClick(static_cast<StoreItemGpu&>(*row));
+    const auto onTap = [this](const zel::GpuSlideSelectBehavior::Tap& tap) {
+        onClick(static_cast<StoreItemGpu&>(*tap.item));
     };
     return {.content = content,
             .touchArea = touchArea,

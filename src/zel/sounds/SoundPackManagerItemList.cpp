@@ -62,12 +62,12 @@ TextBoxPtr SoundPackManagerItemList::addRow(std::string_view text) {
     return row;
 }
 
-void SoundPackManagerItemList::slide_onClick(classic::DisplayObject* tapped) {
+void SoundPackManagerItemList::slide_onClick(const SlideSelectBehavior2::Tap& tap) {
     const classic::DisplayObjectPtr keptAlive = shared_from_this();
     removeFromParent();
     slide.removeEventListeners();
     for (const ComboItem& item : items) {
-        if (item.tbx.get() != tapped) continue;
+        if (item.tbx.get() != tap.item) continue;
         parentTextField->setLabel(item.name);
         return parentTextField->onChange.dispatch(*parentTextField);
     }

@@ -42,7 +42,7 @@ public:
 
 private:
     TextBoxPtr addRow(std::string_view text);
-    void slide_onClick(classic::DisplayObject* tapped);
+    void slide_onClick(const SlideSelectBehavior2::Tap& tap);
 
     double cy = 0;  // the top of the next row
 };

@@ -15,8 +15,12 @@ template <class Self, class Object, class Area>
 class SlideSelect : public SlideMotion {
 public:
     using Displays = std::vector<std::shared_ptr<Object>>;
-    // Gets the item that was tapped, or null from a behaviour without `displays`.
-    using ClickListener = platform::Delegate<void(Object*)>;
+    // What was tapped: one of the `displays`, or else the behaviour itself, when it has none.
+    struct Tap {
+        Self& behavior;
+        Object* item = nullptr;
+    };
+    using ClickListener = platform::Delegate<void(const Tap&)>;
 
     Self& init(std::shared_ptr<Area> touchArea, std::optional<Displays> items,
                std::shared_ptr<Object> content, double pitch, double lowest, double highest,
@@ -76,7 +80,7 @@ private:
 
     bool tap() final {
         if (!displays) {
-            onClick(nullptr);
+            onClick({self()});
             return false;
         }
         const auto hit = std::ranges::find_if(*displays, [this](const auto& item) {
@@ -85,7 +89,7 @@ private:
         if (hit == displays->end()) return false;
         const std::shared_ptr<Object> item = *hit;
         endPress();
-        onClick(item.get());
+        onClick({self(), item.get()});
         return true;
     }
 

@@ -29,8 +29,11 @@ protected:
         }
         slide.init(
             area, layer->children(), layer, 50, -300, 0,
-            [this](gpu::DisplayObject* row) { heard.push_back(row ? row->name() : "list"); },
+            [this](const GpuSlideSelectBehavior::Tap& tap) {
+                heard.push_back(tap.item ? tap.item->name() : tap.behavior.name);
+            },
             [this] { ++moves; }, [this] { heard.push_back("over"); });
+        slide.name = "list";
         slide.onMouseUpSignal.add([this] { heard.push_back("up"); });
         slide.addEventListeners().addEventListeners();
     }
