@@ -1,8 +1,8 @@
 #include "platform/classic/Graphics.h"
 
 #include <algorithm>
-#include <array>
 
+#include "platform/base/NineSlice.h"
 #include "platform/classic/Canvas.h"
 #include "platform/classic/DisplayObject.h"
 
@@ -11,6 +11,8 @@ namespace classic {
 using platform::Matrix;
 using platform::Point;
 using platform::Rect;
+using platform::Slice;
+using platform::slicesOf;
 
 namespace {
 
@@ -43,33 +45,6 @@ bool figureCovers(const Figure& figure, Point p) {
         }
     }
     return inside && !std::holds_alternative<std::monostate>(figure.fill);
-}
-
-// One column or row of a nine-slice grid: where it shows, and how the drawing is mapped there.
-struct Slice {
-    double start;
-    double length;
-    double stretch;
-    double shift;
-};
-
-// The outer two undo `scale` as far as there is room; the middle one takes what is left.
-std::array<Slice, 3> slicesOf(double start, double end, double gridStart, double gridEnd,
-                              double scale) {
-    const double head = std::clamp(gridStart - start, 0.0, end - start);
-    const double tail = std::clamp(end - gridEnd, 0.0, end - start - head);
-    const double undo =
-        head + tail > 0 ? std::min(1 / std::abs(scale), (end - start) / (head + tail)) : 0;
-    const std::array drawn{start, start + head, end - tail, end};
-    const std::array shown{start, start + head * undo, end - tail * undo, end};
-
-    std::array<Slice, 3> slices{};
-    for (size_t i = 0; i < slices.size(); ++i) {
-        const double length = shown[i + 1] - shown[i];
-        const double stretch = length / (drawn[i + 1] - drawn[i]);
-        slices[i] = {shown[i], length, stretch, shown[i] - drawn[i] * stretch};
-    }
-    return slices;
 }
 
 }  // namespace
@@ -166,7 +141,8 @@ void Graphics::paint(Canvas& canvas, const Matrix& transform, const DisplayObjec
             const Canvas::Clip clip(canvas, {column.start, row.start, column.length, row.length},
                                     transform);
             drawFigures(
-                Matrix{column.stretch, 0, 0, row.stretch, column.shift, row.shift}.then(transform));
+                Matrix{column.stretch(), 0, 0, row.stretch(), column.shift(), row.shift()}.then(
+                    transform));
         }
     }
 }

@@ -22,13 +22,15 @@ public:
     // Fully transparent.
     static TexturePtr empty(int width, int height);
 
-    Texture(std::shared_ptr<TexturePage> wholePicture, const platform::Rect& part);
+    Texture(std::shared_ptr<TexturePage> wholePicture, const platform::Rect& onPage);
 
     double width() const { return region_.width; }
     double height() const { return region_.height; }
     // The whole picture, which textures drawn in one call have in common, and the place on it.
     TexturePage& page() const { return *page_; }
     const platform::Rect& region() const { return region_; }
+    // Like `fromTexture`, but unchecked and without allocating.
+    Texture part(const platform::Rect& area) const;
 
     // For tools: the atlas region or library picture that this is, if any.
     std::string name;

@@ -5,6 +5,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 #include "zel/gpu/display/GpuLayer.h"
+#include "zel/gpu/display/GpuNineSliceImage.h"
 #include "zel/gpu/display/util/GpuDisplayUtil.h"
 #include "zel/gpu/display/util/PicturePlacement.h"
 #include "zel/gpu/pack/GpuPackManager.h"
@@ -48,6 +49,15 @@ gpu::SpritePtr makeRegistered(const GpuSymbolTable::RegisteredClass& registered)
     return second;
 }
 
+// The first member's picture, in nine slices, takes the place of all the target's children.
+void sliceInNine(gpu::Sprite& ref, int firstMember, const platform::Rect& grid) {
+    if (firstMember == ref.numChildren()) return;
+    const auto picture = std::dynamic_pointer_cast<gpu::Image>(ref.getChildAt(firstMember));
+    if (!picture) return;
+    ref.removeChildren();
+    ref.emplaceChild<GpuNineSliceImage>(*picture, grid);
+}
+
 }  // namespace
 
 void GpuSymbolImporter::importSymbol(gpu::Sprite& ref, std::string_view name,
@@ -61,10 +71,12 @@ void GpuSymbolImporter::importSymbol(gpu::Sprite& ref, std::string_view name,
     platform::log("[GpuSymbolImporter::importSymbol] ", symbol.attribute("name"));
     ref.savedWidth = length(symbol, "width");
     ref.savedHeight = length(symbol, "height");
+    const int firstMember = ref.numChildren();
     for (const Xml* member : childOf(symbol, "childs").childrenNamed("child")) {
         const auto listed = std::ranges::find(layerNames, member->attribute("name"));
         importMember(ref, *member, listed != layerNames.end());
     }
+    if (const Xml* grid = symbol.child("scale9Grid")) sliceInNine(ref, firstMember, boxOf(*grid));
 }
 
 std::optional<std::string> GpuSymbolImporter::textOrNone(const std::string& text) {

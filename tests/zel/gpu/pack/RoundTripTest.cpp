@@ -27,12 +27,14 @@ int difference(const BitmapData& a, const BitmapData& b) {
 
 class RoundTrip : public test::PackFixture {
 protected:
-    BitmapData drawImport(double magnification) {
+    BitmapData drawImport(double magnification, double scale = 1) {
         const platform::Window window(platform::ScreenSize{SIDE, SIDE}, true);
         gpu::Engine engine({}, {0, 0, SIDE, SIDE});
         engine.stage().color = BACKGROUND;
         game.magnification = magnification;
-        engine.stage().addChild(game.instantiateSymbol("Scene"));
+        const gpu::SpritePtr scene = game.instantiateSymbol("Scene");
+        scene->setScale(scale);
+        engine.stage().addChild(scene);
         BitmapData drawn(SIDE, SIDE);
         engine.stage().drawToBitmapData(drawn);
         return drawn;
@@ -59,6 +61,20 @@ TEST_F(RoundTrip, ASymbolLooksTheSameAfterExportLoadAndImport) {
     BitmapData doubled(SIDE, SIDE, false, BACKGROUND);
     classic::draw(doubled, source, platform::Matrix::scaling(2, 2));
     EXPECT_LE(difference(drawImport(2), doubled), TOLERANCE);
+}
+
+TEST_F(RoundTrip, ASymbolWithAGridKeepsItsCornersWhenItIsScaled) {
+    const platform::Rect grid{3, 2, 6, 5};
+    const auto picture = test::picture("panel", 13, 11);
+    test::addPicture(symbol, "panel", {}, picture);
+    symbol.setScale9Grid(grid);
+    author.exportSymbolObject(symbol, "Scene", 1);
+    flushAndLoad();
+
+    const BitmapData drawn = drawImport(1, 5);
+    EXPECT_EQ(drawn.getPixel32(2, 1), picture->getPixel32(2, 1));
+    EXPECT_EQ(drawn.getPixel32(5 * 13 - 4, 5 * 11 - 4), picture->getPixel32(9, 7));
+    EXPECT_EQ(drawn.getPixel32(8, 1), picture->getPixel32(3, 1)) << "the top edge stretches";
 }
 
 }  // namespace
