@@ -26,7 +26,7 @@ void SoundPack::write() const {
     }
     const auto cipher = flitwen::makeSoundPackCipher();
     zel::QXPack::packFilesList(files, platform::Files::applicationPath(flitwen::SOUND_PACK_NAME),
-                               {cipher.get(), &zel::CryptoByteArray::encrypt});
+                               zel::packHook(cipher, &zel::CryptoByteArray::encrypt));
 }
 
 }  // namespace bake

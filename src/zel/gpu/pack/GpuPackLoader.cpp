@@ -82,8 +82,7 @@ bool GpuPackLoader::checkExists(const std::string& packFile) {
 }
 
 QXPackHook GpuPackLoader::decryptHook() const {
-    if (!profile.crypto) return {};
-    return {profile.crypto.get(), &CryptoByteArray::decrypt};
+    return packHook(profile.crypto, &CryptoByteArray::decrypt);
 }
 
 void GpuPackLoader::readEntries() {

@@ -10,11 +10,10 @@
 namespace zel {
 namespace {
 
-void packFolder(const std::string& folder, const std::string& packFile, CryptoByteArray* cipher) {
+void packFolder(const std::string& folder, const std::string& packFile, const QXPackHook& encrypt) {
     // An export that put nothing into a folder still gets its pack.
     platform::Files::createFolder(folder);
-    QXPack::packDir(folder, packFile,
-                    cipher ? QXPackHook(cipher, &CryptoByteArray::encrypt) : QXPackHook());
+    QXPack::packDir(folder, packFile, encrypt);
 }
 
 }  // namespace
@@ -102,8 +101,9 @@ std::vector<GpuBitmapFontAsset>& GpuPackManager::exportBitmapFontAssets() {
 void GpuPackManager::flush() {
     imageExporter->writeAtlases(profile_);
     imageExporter->writeFonts(profile_, exportBitmapFontMode);
-    packFolder(profile_.imageDirFile(), profile_.imagePackFile(), profile_.crypto.get());
-    packFolder(profile_.symbolDirFile(), profile_.symbolPackFile(), profile_.crypto.get());
+    const QXPackHook encrypt = packHook(profile_.crypto, &CryptoByteArray::encrypt);
+    packFolder(profile_.imageDirFile(), profile_.imagePackFile(), encrypt);
+    packFolder(profile_.symbolDirFile(), profile_.symbolPackFile(), encrypt);
 }
 
 }  // namespace zel
