@@ -13,8 +13,25 @@ using Tree = nlohmann::json;
 constexpr int MAX_DEPTH = 64;
 constexpr double LARGEST_EXACT_INTEGER = 9007199254740992.0;
 
-Value toValue(const Tree& tree, int depth) {
-    if (depth > MAX_DEPTH) throw DecodeError("JSON is nested too deeply");
+// Ahead of the library, which would first build every level, at some eighty bytes to a bracket.
+void checkDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth >= MAX_DEPTH) throw DecodeError("JSON is nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+Value toValue(const Tree& tree) {
     if (tree.is_boolean()) return tree.get<bool>();
     if (tree.is_string()) return tree.get<std::string>();
     if (tree.is_number()) {
@@ -23,13 +40,13 @@ Value toValue(const Tree& tree, int depth) {
     }
     if (tree.is_array()) {
         Value::Array array;
-        for (const Tree& element : tree) array.push_back(toValue(element, depth + 1));
+        for (const Tree& element : tree) array.push_back(toValue(element));
         return array;
     }
     if (tree.is_object()) {
         Value::Object object;
         for (const auto& member : tree.items()) {
-            object[member.key()] = toValue(member.value(), depth + 1);
+            object[member.key()] = toValue(member.value());
         }
         return object;
     }
@@ -70,8 +87,9 @@ struct ToTree {
 }  // namespace
 
 Value parse(std::string_view text) {
+    checkDepth(text);
     try {
-        return toValue(Tree::parse(text), 1);
+        return toValue(Tree::parse(text));
     } catch (const Tree::exception& error) {
         throw DecodeError(error.what());
     }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/base/Bytes.h"
 #include "platform/codec/Json.h"
@@ -42,6 +42,13 @@ TEST(Json, BothReadersRefuseWhatIsBrokenOrTooDeep) {
         EXPECT_THROW(Json::parse(text), DecodeError);
         EXPECT_THROW(Json::parseLenient(text), DecodeError);
     }
+}
+
+TEST(Json, DepthIsJudgedBeforeAnythingIsBuiltAndOnlyOutsideStrings) {
+    const std::string brackets(1000, '[');
+    EXPECT_THAT([&] { Json::parse(brackets); },
+                testing::ThrowsMessage<DecodeError>(testing::HasSubstr("too deeply")));
+    EXPECT_EQ(Json::parse("\"\\\"" + brackets + '"').asText(), '"' + brackets);
 }
 
 TEST(Json, PrintsEveryKindOnOneLine) {
