@@ -14,6 +14,8 @@ using platform::Value;
 using Answer = Value::Object;
 
 constexpr size_t USAGE_COLUMN = 20;
+// Some thirty years, which keeps every clock far inside its range.
+constexpr double LONGEST_FRAME_SECONDS = 1e9;
 
 Value toValue(const Node& node) {
     const platform::Rect& box = node.rect;
@@ -43,6 +45,7 @@ Answer step(TestDevice& device, Arguments& arguments) {
     const int frames = arguments.count();
     const double seconds = arguments.empty() ? TestDevice::FRAME_SECONDS : arguments.notNegative();
     arguments.end();
+    if (seconds > LONGEST_FRAME_SECONDS) throw CommandError("a frame cannot be that long");
     device.step(frames, seconds);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "drive/TestDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/base/Random.h"
@@ -18,9 +19,10 @@ using platform::Point;
 
 namespace {
 
-// A test must never touch the user's own save.
 const DeviceOptions& checked(const DeviceOptions& options) {
+    // A test must never touch the user's own save.
     if (options.dataFolder.empty()) throw platform::FatalError("--data is required");
+    if (!std::isfinite(options.now)) throw platform::FatalError("--now must be a number");
     return options;
 }
 

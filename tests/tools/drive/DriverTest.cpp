@@ -138,18 +138,22 @@ TEST_F(DriverTest, WritesTheScreen) {
 
 TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndDoesNothing) {
     const auto answers = run(
-        "\nfly\nstep\nstep -1\nstep 1.5\nstep 1 soon\nstep 1 1 1\ndown 1\nkey 0x1000016 now\n"
+        "\nfly\nstep\nstep -1\nstep 1.5\nstep 1 soon\nstep 1 1 1\nstep 1 1e300\ndown 1\nkey "
+        "0x1000016 now\n"
         "tap utton\ntype nowhere\ncollisions maybe\nshot /dev/null/x.png\ntree now\nstate\nevents");
-    ASSERT_EQ(answers.size(), 16u);
-    for (size_t i = 0; i < 14; ++i) EXPECT_NE(answers[i]["error"].asText(), "") << i;
-    EXPECT_EQ(answers[14]["drawCalls"], Value(0));
-    EXPECT_THAT(answers[15]["events"].elements(), testing::IsEmpty());
+    ASSERT_EQ(answers.size(), 17u);
+    for (size_t i = 0; i < 15; ++i) EXPECT_NE(answers[i]["error"].asText(), "") << i;
+    EXPECT_EQ(answers[15]["drawCalls"], Value(0));
+    EXPECT_THAT(answers[16]["events"].elements(), testing::IsEmpty());
 }
 
 TEST_F(DriverTest, AFatalErrorEndsTheDriver) {
     EXPECT_EQ(run("step 1\ndeactivate\nstep 1").size(), 1u);
     EXPECT_NE(status, 0);
     EXPECT_TRUE(log.contains("cannot go on"));
+
+    run("step 1", {"--now", "nan"});
+    EXPECT_TRUE(log.contains("--now"));
 
     options.dataFolder.clear();
     run("step 1");

@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+// Of a longer step of the clock, only the end is played through.
+constexpr int64_t LONGEST_CATCH_UP_FRAMES = 600 * AUDIO_RATE;
+
 int64_t clockFrames() {
     return std::llround(Clock::i().seconds() * AUDIO_RATE);
 }
@@ -54,6 +57,7 @@ void Audio::poll() {
 // Goes a block at a time, so that a loop stays seamless across one long step of the clock.
 void Audio::catchUpSilently() {
     const int64_t now = clockFrames();
+    mixedUntil = std::max(mixedUntil, now - LONGEST_CATCH_UP_FRAMES);
     while (mixedUntil < now) {
         const int64_t frames = std::min<int64_t>(now - mixedUntil, Mixer::BLOCK_FRAMES);
         mixedUntil += frames;
