@@ -4,6 +4,7 @@
 
 #include <toml++/toml.h>
 
+#include "platform/base/Log.h"
 #include "platform/base/RunScoped.h"
 #include "platform/base/Text.h"
 #include "platform/host/Files.h"
@@ -58,7 +59,13 @@ Settings& Settings::i() {
 
 void Settings::load(const std::string& overrideFile) {
     loadFile(Files::applicationPath(FILE_NAME));
-    if (!overrideFile.empty()) loadFile(overrideFile);
+    if (overrideFile.empty()) return;
+
+    const Entries shipped = entries;
+    loadFile(overrideFile);
+    for (const auto& [key, entry] : entries) {
+        if (!shipped.contains(key)) logError(overrideFile, ": ", key, " is not a known setting");
+    }
 }
 
 void Settings::loadFile(const std::string& path) {

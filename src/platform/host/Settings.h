@@ -27,6 +27,7 @@ public:
     static Settings& i();
 
     // Reads settings.toml of the application folder, then `overrideFile` unless that is empty.
+    // A key that overrides nothing is logged, since it is most likely misspelt.
     void load(const std::string& overrideFile = "");
     // Adds one file's keys. A key that is already set is replaced, but must keep its kind.
     void loadFile(const std::string& path);

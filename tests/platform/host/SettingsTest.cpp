@@ -21,7 +21,10 @@ struct SettingsTest : Test {
 };
 
 TEST_F(SettingsTest, TheOverrideFileReplacesSingleKeys) {
-    load("server.url = 'b'");
+    test::LogCapture log;
+    load("server.url = 'b'\nserver.ulr = 'c'");
+    EXPECT_TRUE(log.contains("mine.toml: server.ulr is not a known setting"));
+    EXPECT_FALSE(log.contains("server.url"));
     EXPECT_EQ(Settings::i().text("server.url"), "b");
     EXPECT_EQ(Settings::i().integer("server.key"), 4702615389);
     EXPECT_THAT(Settings::i().texts("server.hosts"), ElementsAre("x", "y"));
