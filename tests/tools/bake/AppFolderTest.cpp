@@ -88,6 +88,8 @@ TEST_F(AppFolder, ABadSourceIsNamedAndLeavesTheLastPacksWhole) {
         badMember("fill = '#123456'", "\"size\" is missing"),
         badMember("panel = 'ghost', size = [99, 99], border = [20, 1, 20, 1]", "leave a middle"),
         badMember("name = 'a', picture = 'title' }, { name = 'a', picture = 'title'", "is taken"),
+        badMember("picture = 'title', enlarge = 1000000000", "enlarge: cannot make a picture"),
+        badMember("panel = 'ghost', size = [9, 9e9], border = [1, 1, 1, 1]", "size: cannot make"),
         badMember("picture = ", ":2: "),
         badVoice("wave = 'sine', notes = 'C4 H4'", "\"H4\" is not a note"),
         badVoice("wave = 'sine', notes = 'C4 | C4'", "2 bars do not fill"),
@@ -97,6 +99,10 @@ TEST_F(AppFolder, ABadSourceIsNamedAndLeavesTheLastPacksWhole) {
         {"art/font/flitwen_pixel.png", std::nullopt, "glyph sheet"},
         {"settings.toml", "[ciphers", ":1"},
         {"localization.csv", std::nullopt, "No such file"},
+        {"localization.csv", ",de\nYes,Ja", "no English"},
+        {"localization.csv", ",en,de\nYes,Yes\nNo,No,Nein", ":2: needs 3 fields"},
+        {"localization.csv", ",en\r\nNo,\"No\r\n", ":2: needs 2 fields"},
+        {"localization.csv", ",en\n#,\n#,\nNo,No\nNo,Nay\n", ":5: the key \"No\" is taken"},
     };
     bake::bakeAppFolder(assets, app);
     const auto good = fingerprints();

@@ -43,6 +43,19 @@ platform::BitmapDataPtr findPicture(const SourceValue& source, const Artwork& ar
     return picture;
 }
 
+// For a picture that is about to be made.
+void checkSize(const SourceValue& source, double width, double height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > platform::BitmapData::MAX_SIDE) {
+        source.fail(platform::concat("cannot make a picture of ", width, " by ", height));
+    }
+}
+
+platform::BitmapDataPtr enlarged(const platform::BitmapData& picture, const SourceValue& factor) {
+    const int times = factor.count();
+    checkSize(factor, picture.rect().width * times, picture.rect().height * times);
+    return magnify(picture, times);
+}
+
 // A bitmap font would silently leave out any letter that it does not hold.
 void checkAlphabet(const SourceValue& text, const FontFace& face) {
     const std::u16string known = platform::toUtf16(face.alphabet + '\n');
@@ -83,7 +96,7 @@ Member MemberSource::read(const Artwork& artwork) const {
         const auto picture = findPicture(source, artwork);
         const auto enlarge = find("enlarge");
         member.box = box(Point{picture->rect().width, picture->rect().height});
-        member.content = enlarge ? magnify(*picture, enlarge->count()) : picture;
+        member.content = enlarge ? enlarged(*picture, *enlarge) : picture;
         return member;
     }
     member.box = box(std::nullopt);
@@ -156,6 +169,7 @@ platform::BitmapDataPtr MemberSource::panel(const platform::BitmapData& source,
         value.fail("must leave a middle in \"" + source.className + ".png\"");
     }
     if (across > area.width || down > area.height) value.fail("is larger than the panel");
+    checkSize(require("size"), area.width, area.height);
     return buildPanel(source, border, platform::toInt(area.width), platform::toInt(area.height));
 }
 

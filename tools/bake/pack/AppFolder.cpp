@@ -3,6 +3,7 @@
 #include "bake/pack/ArtPacks.h"
 #include "bake/pack/SoundPack.h"
 #include "bake/pack/StagingFolder.h"
+#include "bake/source/StringTableCheck.h"
 #include "platform/host/Device.h"
 #include "platform/host/Files.h"
 #include "platform/host/Settings.h"
@@ -20,6 +21,7 @@ constexpr std::string_view CHECKPOINTS = "flitwen_loading.cp";
 
 void bakeAppFolder(const std::filesystem::path& assets, const std::filesystem::path& appFolder) {
     platform::Settings::i().loadFile(assets / SETTINGS);
+    checkStringTable(assets / STRING_TABLE);
     const ArtPacks art(assets);
     const SoundPack sounds(assets);
 
