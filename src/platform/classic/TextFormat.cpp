@@ -7,9 +7,4 @@ std::string_view textAlignName(TextAlign align) {
     return align == TextAlign::right ? "right" : "left";
 }
 
-TextAlign textAlignFromName(std::string_view name) {
-    if (name == "center") return TextAlign::center;
-    return name == "right" ? TextAlign::right : TextAlign::left;
-}
-
 }  // namespace classic

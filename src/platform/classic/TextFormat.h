@@ -10,8 +10,6 @@ namespace classic {
 enum class TextAlign { left, center, right };
 
 std::string_view textAlignName(TextAlign align);
-// A name that is not known is the left alignment.
-TextAlign textAlignFromName(std::string_view name);
 
 // How a whole text is set: `TextFormat{.size = 24, .align = TextAlign::center}`.
 struct TextFormat {

@@ -15,9 +15,6 @@ class Stage : public Sprite {
 public:
     Stage(double width, double height) : area{0, 0, width, height} {}
 
-    double stageWidth() const { return area.width; }
-    double stageHeight() const { return area.height; }
-
     // Replaces the bitmap's pixels by the stage as it shows now, scaled. Without a window, there is
     // only the stage's colour to draw.
     void drawToBitmapData(platform::BitmapData& destination, double factorX = 1,

@@ -65,10 +65,6 @@ std::shared_ptr<TextField> TextField::clone() const {
     return copy;
 }
 
-Rect TextField::textBounds() const {
-    return currentLayout().bounds();
-}
-
 void TextField::redraw() {
     currentLayout();
 }

@@ -67,8 +67,6 @@ public:
     void setWidth(double value) override { restyle(box.width, value); }
     void setHeight(double value) override { restyle(box.height, value); }
 
-    // Where the text lies in the box.
-    platform::Rect textBounds() const;
     // Lays the text out now, and not in the frame that first shows it.
     void redraw();
 
