@@ -93,6 +93,7 @@ TEST_F(AppFolder, ABadSourceIsNamedAndLeavesTheLastPacksWhole) {
         badMember("picture = ", ":2: "),
         badVoice("wave = 'sine', notes = 'C4 H4'", "\"H4\" is not a note"),
         badVoice("wave = 'sine', notes = 'C4 | C4'", "2 bars do not fill"),
+        {"sounds/flap.toml", "peak = 0\nbar = 1e9", ":2: bar: makes the sound too long"},
         {"sounds/flap.toml", std::nullopt, "missing"},
         {"layouts/screens/Bird_Love.toml", "member = [{ picture = 'title' }]", "another layout"},
         {"art/world/title.png", "not a picture", "not a readable picture"},

@@ -8,6 +8,8 @@ namespace bake {
 namespace {
 
 constexpr double DEFAULT_RESONANCE = 0.707;
+// A whole sound is mixed in memory.
+constexpr double LONGEST_SECONDS = 600;
 
 // A stretch of the piece, in bars. A sound without sections is one nameless section.
 struct Section {
@@ -138,6 +140,7 @@ Recipe Recipe::load(const std::filesystem::path& file) {
     const std::vector<Section> sections = readSections(root);
     recipe.duration = (sections.back().firstBar + sections.back().bars) * barSeconds;
     if (const auto tail = root.find("tail")) recipe.duration += tail->positive();
+    if (recipe.duration > LONGEST_SECONDS) root["bar"].fail("makes the sound too long");
 
     for (const SourceValue& source : root["voice"].entries()) {
         Voice& voice = recipe.voices.emplace_back(readInstrument(source));
