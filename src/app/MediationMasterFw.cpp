@@ -39,7 +39,7 @@ MediationMasterFw::MediationMasterFw() : g(G::i()) {
 }
 
 bool MediationMasterFw::offersVideo() const {
-    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().next() < MAC_VIDEO_CHANCE;
+    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().chance(MAC_VIDEO_CHANCE);
     return isVideoReady();
 }
 
@@ -47,7 +47,7 @@ void MediationMasterFw::init() {
     enableBanner = enableFull = !g.isOldDevice;
     enableVideo = enableText = true;
     useSavedCountry =
-        platform::Random::i().next() < SAVED_COUNTRY_CHANCE && g.disk->mediationCountry();
+        platform::Random::i().chance(SAVED_COUNTRY_CHANCE) && g.disk->mediationCountry();
 
     URL = setting("config_server.url");
     FILE_VIDEO = "default_video";

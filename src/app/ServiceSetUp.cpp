@@ -37,10 +37,6 @@ constexpr double HOUSE_AD_SHARE_OF_VIEWPORT = 0.8;
 constexpr uint32_t HOUSE_AD_BORDER_ARGB = 0;
 constexpr int HOUSE_AD_BORDER_PIXELS = 1;
 
-bool chance(double probability) {
-    return platform::Random::i().next() < probability;
-}
-
 bool canOpenScheme(std::string_view scheme) {
     return platform::Links::i().canOpen(platform::concat(scheme, "://"));
 }
@@ -129,7 +125,7 @@ void ServiceSetUp::initMediation() {
 
 void ServiceSetUp::initVersionCheck() {
     g.versionChecker = std::make_unique<VersionChecker>();
-    if (chance(VERSION_CHECK_CHANCE)) g.versionChecker->startCheck();
+    if (platform::Random::i().chance(VERSION_CHECK_CHANCE)) g.versionChecker->startCheck();
 }
 
 void ServiceSetUp::initVantrel() {
@@ -139,8 +135,9 @@ void ServiceSetUp::initVantrel() {
         canOpenScheme, *g.stage, HOUSE_AD_SHARE_OF_VIEWPORT * g.VIEWPORT_SCALED_WIDTH,
         HOUSE_AD_SHARE_OF_VIEWPORT * g.VIEWPORT_SCALED_HEIGHT, g.WIDTH, g.HEIGHT, true,
         HOUSE_AD_BORDER_ARGB, HOUSE_AD_BORDER_PIXELS);
-    houseAd->start(chance(HOUSE_AD_SAVED_COUNTRY_CHANCE) ? g.disk->mediationCountry()
-                                                         : std::nullopt);
+    houseAd->start(platform::Random::i().chance(HOUSE_AD_SAVED_COUNTRY_CHANCE)
+                       ? g.disk->mediationCountry()
+                       : std::nullopt);
     houseAd->onCached.add([] { platform::log("[Main::initVantrel] onCached"); });
     houseAd->onCacheFailed.add([] { platform::log("[Main::initVantrel] onCacheFailed"); });
     houseAd->onLeave.add([] { platform::log("[Main::initVantrel] onLeave"); });

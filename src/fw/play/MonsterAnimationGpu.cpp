@@ -19,7 +19,7 @@ MonsterAnimationGpu::MonsterAnimationGpu(gpu::ImagePtr image)
 
 void MonsterAnimationGpu::toggle() {
     open = !open;
-    const bool brief = !open || platform::Random::i().next() < DOUBLE_BLINK_CHANCE;
+    const bool brief = !open || platform::Random::i().chance(DOUBLE_BLINK_CHANCE);
     timeLeft = brief ? randomNumber(INTERVAL_CLOSE_MIN, INTERVAL_CLOSE_MAX)
                      : randomNumber(INTERVAL_OPEN_MIN, INTERVAL_OPEN_MAX);
 

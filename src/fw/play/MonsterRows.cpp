@@ -54,7 +54,7 @@ void MonsterRows::setupObstacles() {
     initObstaclePos();
     hideAll();
     for (const gpu::ImagePtr& monster : std::views::reverse(obstaclePool.invisibles)) {
-        if (platform::Random::i().next() < FACE_RESET_CHANCE) {
+        if (platform::Random::i().chance(FACE_RESET_CHANCE)) {
             monster->setTexture(g.monsterResourceGpu->bdNormal);
         }
     }
@@ -127,7 +127,7 @@ void MonsterRows::addObstaclesAt(double oy) {
         monster.setPosition(x, oy);
         monster.setAlpha(1);
     }
-    if (platform::Random::i().next() < LAYOUT_RENEWAL_CHANCE) {
+    if (platform::Random::i().chance(LAYOUT_RENEWAL_CHANCE)) {
         layouts.updateCachedObstaclePos(layout);
     }
 }

@@ -62,7 +62,7 @@ void ShareRow::share(std::string_view service, std::string_view messageType, int
 }
 
 bool ShareRow::isOffered(std::string_view service) const {
-    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().next() < DESKTOP_BUTTON_CHANCE;
+    if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().chance(DESKTOP_BUTTON_CHANCE);
     return g.sharing->tellu->isSocialServiceAvailable(service);
 }
 

@@ -18,6 +18,8 @@ public:
     // Uniform in [0, 1).
     double next();
     uint64_t nextBits();
+    // One draw, which is true with that probability.
+    bool chance(double probability) { return next() < probability; }
 
     // While set, answers for `next`: how a test picks the outcome of a draw.
     Delegate<double()> script;

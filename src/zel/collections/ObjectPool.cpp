@@ -46,8 +46,7 @@ void ObjectPool::prepare(std::type_index type, Constructor constructor, int max,
     if (std::cmp_greater_equal(pool.size(), max)) return;
 
     for (double left = std::isnan(delta) ? max : delta; left > 0; --left) {
-        if (left > 1 || platform::Random::i().next() < left)
-            pool.push_back(make(type, constructor));
+        if (left > 1 || platform::Random::i().chance(left)) pool.push_back(make(type, constructor));
     }
     platform::log("[ObjectPool::prepare] class=", TypeRegistry::nameOf(type), " ", pool.size(), "/",
                   max);

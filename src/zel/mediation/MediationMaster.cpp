@@ -66,7 +66,7 @@ void MediationMaster::startKinds(const std::optional<std::string>& country) {
 
 void MediationMaster::reuseOrFetch(const Kind& kind, const std::optional<std::string>& country) {
     const auto startKind = kind.start;
-    if (!kind.saved.isNull() && platform::Random::i().next() < REUSE_CHANCE) {
+    if (!kind.saved.isNull() && platform::Random::i().chance(REUSE_CHANCE)) {
         return (this->*startKind)(kind.saved);
     }
     kind.loader = std::make_unique<MediationLoader>();

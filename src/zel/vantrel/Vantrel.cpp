@@ -19,7 +19,7 @@ constexpr int DAY = 1;
 constexpr int WEEK = 7;
 
 bool drawReuse() {
-    return platform::Random::i().next() < REUSE_CHANCE;
+    return platform::Random::i().chance(REUSE_CHANCE);
 }
 
 }  // namespace
