@@ -38,6 +38,14 @@ MediationMasterFw::MediationMasterFw() : g(G::i()) {
     init();
 }
 
+void MediationMasterFw::showBanner() {
+    if (bannerMediation) bannerMediation->show(true);
+}
+
+void MediationMasterFw::hideBanner() {
+    if (bannerMediation) bannerMediation->hide(true);
+}
+
 bool MediationMasterFw::offersVideo() const {
     if (zel::SystemInfo::isOS_Mac()) return platform::Random::i().chance(MAC_VIDEO_CHANCE);
     return isVideoReady();
@@ -135,8 +143,7 @@ void MediationMasterFw::doExtraWorkTextMediation(const std::string& txt) {
 }
 
 void MediationMasterFw::fullMediation_onClose() {
-    const bool bannerWanted = std::exchange(showBannerOnFullMediationClose, false);
-    if (bannerWanted && bannerMediation) bannerMediation->show(true);
+    if (std::exchange(showBannerOnFullMediationClose, false)) showBanner();
 }
 
 // Only the shop starts videos, so it exists by the time one ends.

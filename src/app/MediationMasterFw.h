@@ -23,6 +23,10 @@ public:
     void setSavedFull(const platform::Value& value) override;
     void setSavedVideo(const platform::Value& value) override;
 
+    // Both animate, and do nothing while there is no banner placement.
+    void showBanner();
+    void hideBanner();
+
     bool isVideoReady() const { return videoMediation && videoMediation->isReady(); }
     // Whether a screen should offer free coins now.
     bool offersVideo() const;

@@ -62,7 +62,7 @@ void StateMainGpu::show() {
     setUpdating(true);
     updateDoubleCoinText();
     updateSoundButtons();
-    if (const auto& banner = g.mediationMaster->bannerMediation) banner->show(true);
+    g.mediationMaster->showBanner();
 }
 
 void StateMainGpu::onShow() {
@@ -194,7 +194,7 @@ void StateMainGpu::openNameDialog(bool canCancel) {
     canCancel ? dialog.showTwoButtons() : dialog.showOneButton();
     g.stateKeyboardGpu->show();
     // The keyboard lies where the banner does.
-    if (const auto& banner = g.mediationMaster->bannerMediation) banner->hide(true);
+    g.mediationMaster->hideBanner();
 }
 
 }  // namespace flitwen

@@ -82,7 +82,7 @@ void StateGameGpu::restart() {
     monsters.setupObstacles();
     nextObstacleY = monsters.firstRowY();
 
-    if (const auto& banner = g.mediationMaster->bannerMediation) banner->hide(true);
+    g.mediationMaster->hideBanner();
     collectGarbage = true;
 }
 

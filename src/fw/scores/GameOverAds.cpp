@@ -9,10 +9,6 @@ namespace flitwen {
 
 GameOverAds::GameOverAds() : g(G::i()) {}
 
-void GameOverAds::showBanner() {
-    if (const auto& banner = g.mediationMaster->bannerMediation) banner->show(true);
-}
-
 void GameOverAds::interrupt() {
     if (showFullScreenAd && !g.kiipHandler->isPoptartDisplaying) {
         showInterstitial();
@@ -26,7 +22,7 @@ void GameOverAds::showInterstitial() {
     MediationMasterFw& master = *g.mediationMaster;
     const auto& banner = master.bannerMediation;
     master.showBannerOnFullMediationClose = banner && banner->isShown();
-    if (banner) banner->hide(true);
+    master.hideBanner();
     master.fullMediation->show(true);
     master.fullMediation->load();
 }

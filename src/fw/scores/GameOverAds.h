@@ -6,12 +6,11 @@ namespace flitwen {
 
 class G;
 
-// The advertising around the end of a game. A placement that does not exist is passed over.
+// What may interrupt the game-over screen as it comes in.
 class GameOverAds : public virtual platform::Trackable {
 public:
     GameOverAds();
 
-    void showBanner();
     // The interstitial if one is due, else a house ad if one is ready, else the update dialog if a
     // newer version is known.
     void interrupt();

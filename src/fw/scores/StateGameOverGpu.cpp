@@ -69,7 +69,7 @@ void StateGameOverGpu::show(int score, int best, int oldBest, bool isNewHighScor
 
     setActive(true);
     g.scoresManager->updateScore(score, isNewHighScore);
-    ads.showBanner();
+    g.mediationMaster->showBanner();
 }
 
 void StateGameOverGpu::showAsStateScores() {

@@ -29,7 +29,7 @@ void FreeCoinOffer::updateRows() {
 void FreeCoinOffer::playVideo() {
     if (!g.mediationMaster->isVideoReady()) return;
     SoundPlayer::i().setIsBgmOn(false);
-    if (const auto& banner = g.mediationMaster->bannerMediation) banner->hide(true);
+    g.mediationMaster->hideBanner();
     g.mediationMaster->videoMediation->show(false);
 }
 
