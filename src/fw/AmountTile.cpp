@@ -4,15 +4,17 @@
 #include "platform/base/Text.h"
 
 namespace flitwen {
-namespace {
 
-constexpr int GLYPHS_MADE_AHEAD = 5;
-
-}  // namespace
-
-AmountTile::AmountTile(std::string_view nodeName) {
+AmountTile::AmountTile(std::string_view nodeName, int glyphs) {
     setName(nodeName);
-    useSheet(*G::i().numbersTileSourceGpu);
+    init(*G::i().numbersTileSourceGpu, G::i().DEFAULT_SMOOTHING, glyphs);
+}
+
+void AmountTile::drawNumber(int number, const platform::Rect& box, int hAlign) {
+    const double scale = G::i().SCALE;
+    renderInt(number);
+    positionAlignUnscaled(box.x, box.y, box.width, box.height, VALIGN_TOP, hAlign,
+                          USUAL_GAP * scale, VALIGN_TOP, scale);
 }
 
 void AmountTile::draw(std::string_view amount, const platform::Rect& box, int hAlign, double gap) {
@@ -27,7 +29,7 @@ void AmountTile::drawCoins(int coins, const platform::Rect& box, int hAlign, dou
 }
 
 void AmountTile::useSheet(const zel::GpuNumericTileSource& sheet) {
-    if (source != &sheet) init(sheet, G::i().DEFAULT_SMOOTHING, GLYPHS_MADE_AHEAD);
+    if (source != &sheet) init(sheet, G::i().DEFAULT_SMOOTHING, USUAL_GLYPHS);
 }
 
 }  // namespace flitwen

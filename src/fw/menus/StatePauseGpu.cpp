@@ -13,13 +13,9 @@
 namespace flitwen {
 namespace {
 
-using Tile = zel::GpuNumericTile;
-
 constexpr double COUNTDOWN_SECONDS = 3;
 constexpr double BUTTON_FADE_SECONDS = 1;
 constexpr int COUNT_GLYPHS = 2;
-// In pixels of art.
-constexpr double GLYPH_GAP = 2;
 
 }  // namespace
 
@@ -29,9 +25,7 @@ StatePauseGpu::StatePauseGpu() {
     wireHitArea(*btnMenuHitArea, {this, &StatePauseGpu::btnMenu_onBegan});
     soundToggles.wire();
 
-    numericCount = emplaceChild<Tile>();
-    numericCount->init(*g.numbersTileSourceGpu, g.DEFAULT_SMOOTHING, COUNT_GLYPHS);
-    numericCount->setName("numericCount");
+    numericCount = emplaceChild<AmountTile>("numericCount", COUNT_GLYPHS);
     g.onDeactivate.add({this, &StatePauseGpu::onDeactivate});
 }
 
@@ -91,10 +85,8 @@ void StatePauseGpu::drawCount(int digit) {
     numericCount->setVisible(digit != 0);
     if (digit == 0) return;
     const double band = 2 * g.numbersGpu->number_0->height() * g.SCALE;
-    numericCount->renderInt(digit);
-    numericCount->positionAlignUnscaled(0, btnResume->y() - band, g.VIEWPORT_WIDTH, band,
-                                        Tile::VALIGN_TOP, Tile::HALIGN_CENTER, GLYPH_GAP * g.SCALE,
-                                        Tile::VALIGN_TOP, g.SCALE);
+    numericCount->drawNumber(digit, {0, btnResume->y() - band, g.VIEWPORT_WIDTH, band},
+                             AmountTile::HALIGN_CENTER);
 }
 
 void StatePauseGpu::btnResume_onBegan(gpu::TouchEvent& event) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "fw/AmountTile.h"
 #include "fw/Screen.h"
 #include "fw/menus/SoundToggles.h"
-#include "zel/gpu/display/GpuNumericTile.h"
 
 namespace flitwen {
 
@@ -38,7 +38,7 @@ private:
     platform::Member<gpu::Image> btnResume{*this, "btnResume"};
     platform::Member<gpu::Image> btnMenuHitArea{*this, "btnMenuHitArea"};
     SoundToggles soundToggles{*this};
-    std::shared_ptr<zel::GpuNumericTile> numericCount;
+    std::shared_ptr<AmountTile> numericCount;
 
     // The fade of the Resume button, and the countdown.
     zel::TweenHandle metResume1;

@@ -1,5 +1,6 @@
 #include "fw/play/Counters.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/Disk.h"
@@ -10,10 +11,7 @@
 namespace flitwen {
 namespace {
 
-constexpr int SCORE_GLYPHS = 5;
 constexpr int STOCK_GLYPHS = 4;
-// In pixels of art.
-constexpr double GLYPH_GAP = 2;
 
 constexpr double SCORE_READY_SECONDS = 0.25;
 constexpr double SCORE_IN_SECONDS = 1.5;
@@ -30,16 +28,12 @@ constexpr double COIN_DROP = 1.5;
 
 Counters::Counters(PlayLayout& layout)
     : g(G::i()),
-      numericScoreMarginX(platform::toInt(layout.btnPause->x())),
-      numericScoreMarginY(platform::toInt(layout.btnPause->y())),
-      numericScore(layout.emplaceChild<Tile>()),
-      numericDoubleCoin(layout.emplaceChild<Tile>()),
+      numericScoreMarginX(std::trunc(layout.btnPause->x())),
+      numericScoreMarginY(std::trunc(layout.btnPause->y())),
+      numericScore(layout.emplaceChild<AmountTile>("numericScore")),
+      numericDoubleCoin(layout.emplaceChild<AmountTile>("numericDoubleCoin", STOCK_GLYPHS)),
       bmpDoubleCoin(layout.emplaceChild<zel::GpuGameImage>(g.numbersGpu->number_11->texture(),
                                                            g.DEFAULT_SMOOTHING)) {
-    numericScore->init(*g.numbersTileSourceGpu, g.DEFAULT_SMOOTHING, SCORE_GLYPHS);
-    numericScore->setName("numericScore");
-    numericDoubleCoin->init(*g.numbersTileSourceGpu, g.DEFAULT_SMOOTHING, STOCK_GLYPHS);
-    numericDoubleCoin->setName("numericDoubleCoin");
     bmpDoubleCoin->setScale(g.SCALE);
     bmpDoubleCoin->setVisible(false);
     bmpDoubleCoin->setName("bmpDoubleCoin");
@@ -80,21 +74,18 @@ void Counters::endFlight() {
 }
 
 void Counters::updateScore(int score) {
-    numericScore->renderInt(score);
-    align(*numericScore, Tile::VALIGN_TOP);
+    numericScore->drawNumber(score, box(), AmountTile::HALIGN_RIGHT);
 }
 
 void Counters::updateNumericDoubleCoin() {
-    numericDoubleCoin->renderIntStr('*' + std::to_string(g.disk->doubleCoinCur()),
-                                    G::numbersTileSourceSpecialsGpu);
-    align(*numericDoubleCoin, Tile::VALIGN_CENTER);
+    numericDoubleCoin->draw('*' + std::to_string(g.disk->doubleCoinCur()), box(),
+                            AmountTile::HALIGN_RIGHT);
 }
 
-void Counters::align(Tile& tile, int vAlignPerChar) const {
-    const double digitHeight = g.numbersGpu->number_0->height() * g.SCALE;
-    tile.positionAlignUnscaled(0, numericScoreMarginY, g.VIEWPORT_WIDTH - numericScoreMarginX,
-                               digitHeight, Tile::VALIGN_TOP, Tile::HALIGN_RIGHT,
-                               GLYPH_GAP * g.SCALE, vAlignPerChar, g.SCALE);
+// One digit high, from the left edge to the right margin.
+platform::Rect Counters::box() const {
+    return {0, numericScoreMarginY, g.VIEWPORT_WIDTH - numericScoreMarginX,
+            g.numbersGpu->number_0->height() * g.SCALE};
 }
 
 }  // namespace flitwen

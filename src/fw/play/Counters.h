@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "fw/AmountTile.h"
 #include "fw/Fade.h"
 #include "fw/play/PlayLayout.h"
-#include "zel/gpu/display/GpuNumericTile.h"
 
 namespace flitwen {
 
@@ -28,15 +28,13 @@ public:
     void updateNumericDoubleCoin();
 
 private:
-    using Tile = zel::GpuNumericTile;
-
-    void align(Tile& tile, int vAlignPerChar) const;
+    platform::Rect box() const;
 
     G& g;
-    const int numericScoreMarginX;
-    const int numericScoreMarginY;
-    const std::shared_ptr<Tile> numericScore;
-    const std::shared_ptr<Tile> numericDoubleCoin;
+    const double numericScoreMarginX;
+    const double numericScoreMarginY;
+    const std::shared_ptr<AmountTile> numericScore;
+    const std::shared_ptr<AmountTile> numericDoubleCoin;
     const std::shared_ptr<zel::GpuGameImage> bmpDoubleCoin;
     Fade scoreFade{*numericScore};
     Fade stockFade{*numericDoubleCoin};

@@ -105,8 +105,8 @@ void ResultsBoard::setNumber(int value) {
 
     if (const int score = std::min(result.score, value); score != lastScore) {
         lastScore = score;
-        numericScore->draw(std::to_string(score), layout.scorePlaceHolder->bounds(),
-                           AmountTile::HALIGN_CENTER);
+        numericScore->drawNumber(score, layout.scorePlaceHolder->bounds(),
+                                 AmountTile::HALIGN_CENTER);
     }
     if (const int best = std::min(result.best, value); best > lastBest) {
         if (lastBest == result.oldBest) mtNewHighScore.start();
@@ -127,8 +127,8 @@ void ResultsBoard::showDoubledCoins() {
 }
 
 void ResultsBoard::drawBest(int best) {
-    numericBestScore->draw(std::to_string(best), layout.bestScorePlaceHolder->bounds(),
-                           AmountTile::HALIGN_CENTER);
+    numericBestScore->drawNumber(best, layout.bestScorePlaceHolder->bounds(),
+                                 AmountTile::HALIGN_CENTER);
 }
 
 void ResultsBoard::drawCoins(int coins) {
