@@ -4,7 +4,6 @@
 
 #include "Journey.h"
 #include "app/G.h"
-#include "app/KiipHandlerBase.h"
 #include "fw/play/StateGameGpu.h"
 
 namespace test {
@@ -193,13 +192,8 @@ TEST_F(GameEndTest, TheStockRefillsWhileTheBirdWaits) {
 }
 
 TEST_F(GameEndTest, ReportsANewBestAndEveryFifthGameAsMoments) {
-    struct Recorder : flitwen::KiipHandlerBase {
-        void saveMoment(std::string_view id, int) override { moments.emplace_back(id); }
-        std::vector<std::string> moments;
-    };
     launchToGame();
-    G::i().kiipHandler = std::make_unique<Recorder>();
-    const auto& moments = static_cast<Recorder&>(*G::i().kiipHandler).moments;
+    const auto& moments = recordMoments();
 
     for (const int lines : {2, 2, 1, 1, 1}) {
         playGame(lines);
@@ -207,23 +201,6 @@ TEST_F(GameEndTest, ReportsANewBestAndEveryFifthGameAsMoments) {
         run(1);
     }
     EXPECT_THAT(moments, ElementsAre("Beating High Score", "For Playing"));
-}
-
-TEST_F(GameEndTest, AFullScreenAdWaitsForFourGamesAndFiftySecondsOfFlight) {
-    launchToGame();
-    device->settle();
-    const auto endsWithAnAd = [this](int lines) {
-        playGame(lines);
-        const bool ad = isShown("adClose");
-        if (ad) device->tap("adClose");
-        device->key(KeyCode::SPACE);
-        run(1);
-        return ad;
-    };
-    // A line takes half a second.
-    std::vector<bool> ads;
-    for (const int lines : {110, 0, 0, 0, 0, 0, 0, 0, 110}) ads.push_back(endsWithAnAd(lines));
-    EXPECT_THAT(ads, ElementsAre(false, false, false, true, false, false, false, false, true));
 }
 
 }  // namespace

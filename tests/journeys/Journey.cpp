@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/G.h"
+#include "app/KiipHandlerBase.h"
 #include "fw/play/StateGameGpu.h"
 #include "platform/base/RunScoped.h"
 #include "platform/codec/Json.h"
@@ -141,6 +142,15 @@ std::vector<std::string> Journey::takeReports() {
         }
     }
     return reports;
+}
+
+const std::vector<std::string>& Journey::recordMoments() {
+    struct Recorder : flitwen::KiipHandlerBase {
+        void saveMoment(std::string_view id, int) override { moments.emplace_back(id); }
+        std::vector<std::string> moments;
+    };
+    auto& handler = flitwen::G::i().kiipHandler = std::make_unique<Recorder>();
+    return static_cast<Recorder&>(*handler).moments;
 }
 
 void Journey::stepUntilShown(std::string_view path, int maxFrames) {

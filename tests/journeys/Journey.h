@@ -61,6 +61,8 @@ protected:
     // What left the game since the last look, less the ads: each analytics event as its name and
     // its parameters' values, each link as its address, and "exit".
     std::vector<std::string> takeReports();
+    // The list to which the running game adds its rewards moments from now on.
+    const std::vector<std::string>& recordMoments();
 
     // Both run frames until it is so, and throw when it is not after `maxFrames`.
     void stepUntilShown(std::string_view path, int maxFrames = 600);

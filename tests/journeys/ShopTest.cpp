@@ -137,6 +137,18 @@ TEST_F(ShopTest, AnUpgradeAddsToTheTotalAndLeavesTheListAndAnOwnedRowEquips) {
                             "equipNest NestItem_0"));
 }
 
+TEST_F(ShopTest, OnlyAPurchaseIsARewardsMoment) {
+    openShopWith(1000);
+    const auto& moments = recordMoments();
+    for (const char* target :
+         {"Bird_OrangeEagle", "Bird_Love", "tapNests", "NestItem_1", "tapDoubleCoins",
+          "increaseMaxDoubleCoin", "increaseMaxDoubleCoin"}) {
+        device->tap(target);
+    }
+    EXPECT_THAT(moments,
+                ElementsAre("Buying a Bird", "Buying a Nest", "Increasing Max Double Coins"));
+}
+
 TEST_F(ShopTest, EveryRowCanBeReachedAndCostsItsPrice) {
     openShopWith(86'250 + 618'000);
     EXPECT_THAT(buyAll(flitwen::BirdListGpu::arr),

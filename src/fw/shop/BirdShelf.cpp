@@ -2,7 +2,6 @@
 
 #include "app/Disk.h"
 #include "app/G.h"
-#include "app/KiipHandlerBase.h"
 #include "fw/catalogue/BirdListGpu.h"
 #include "platform/base/Text.h"
 
@@ -20,8 +19,7 @@ BirdShelf::BirdShelf(G& registry)
                                 .upgradeType = BirdListGpu::UPGRADE,
                                 .hasArtBehindUpgrades = true,
                                 .equipEvent = "equipBird",
-                                .purchaseEvent = "purchaseBird",
-                                .moment = KiipHandlerBase::MOMENT_ID_BUY_BIRD}) {}
+                                .purchaseEvent = "purchaseBird"}) {}
 
 void BirdShelf::createStoreItemsForBird(const StoreTemplates& templates, StoreTabGpu::Items& list) {
     createStoreItems(g.birdListGpu->infos, templates, list);

@@ -4,7 +4,6 @@
 
 #include "app/Disk.h"
 #include "app/G.h"
-#include "app/KiipHandlerBase.h"
 #include "app/SoundPlayer.h"
 #include "fw/catalogue/CatalogueRow.h"
 #include "fw/play/StateGameGpu.h"
@@ -52,7 +51,7 @@ int CatalogueShelf::countPurchasable() const {
 
 std::shared_ptr<TextStoreItemGpu> CatalogueShelf::createStoreItem(const CatalogueRow& row,
                                                                   const StoreTemplates& templates) {
-    const auto item = std::make_shared<TextStoreItemGpu>(traits.kind, templates);
+    const auto item = templates.createStoreItem_tbx(traits.kind);
     item->setName(row.id);
     item->tag = &row;
     item->itemHeight = templates.btnRemoveAdsBack->height();
@@ -112,7 +111,6 @@ void CatalogueShelf::buy(const CatalogueRow& row) {
     if (!isUpgrade(row)) setEquippedId(row.id);
     saveAndShowChange();
     updatePurchasability();
-    g.kiipHandler->saveMoment(traits.moment);
 }
 
 void CatalogueShelf::saveAndShowChange() {

@@ -33,7 +33,6 @@ protected:
         bool hasArtBehindUpgrades;
         std::string_view equipEvent;
         std::string_view purchaseEvent;
-        std::string_view moment;
     };
 
     CatalogueShelf(G& registry, const Traits& shelfTraits) : g(registry), traits(shelfTraits) {}

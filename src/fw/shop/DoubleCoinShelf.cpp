@@ -4,9 +4,7 @@
 
 #include "app/Disk.h"
 #include "app/G.h"
-#include "app/KiipHandlerBase.h"
 #include "app/SoundPlayer.h"
-#include "fw/menus/StateMainGpu.h"
 #include "fw/shop/StoreTemplates.h"
 #include "platform/base/Text.h"
 
@@ -19,7 +17,7 @@ constexpr double TEXT_INDENT = 4;  // art pixels
 
 std::shared_ptr<TextStoreItemGpu> createRow(StoreItemId kind, const gpu::ImagePtr& icon,
                                             const StoreTemplates& templates) {
-    const auto item = std::make_shared<TextStoreItemGpu>(kind, templates);
+    const auto item = templates.createStoreItem_tbx(kind);
     for (const gpu::TextFieldPtr& field : {item->itemTitle, item->itemName, item->itemDesc}) {
         field->setX(field->x() + TEXT_INDENT * G::i().SCALE);
     }
@@ -51,8 +49,6 @@ bool DoubleCoinShelf::tapRaise() {
     g.disk->setDoubleCoinMax(g.disk->doubleCoinMax() + 1);
     g.disk->save();
     fillRaiseRow();
-    g.stateMainGpu->updateDoubleCoinText(0, true);
-    g.kiipHandler->saveMoment(KiipHandlerBase::MOMENT_ID_INCREASE_MAX_DOUBLE_COINS);
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/Disk.h"
 #include "app/G.h"
-#include "app/KiipHandlerBase.h"
 #include "fw/catalogue/NestListGpu.h"
 #include "platform/base/Text.h"
 
@@ -29,8 +28,7 @@ NestShelf::NestShelf(G& registry)
                                 .upgradeType = NestListGpu::UPGRADE,
                                 .hasArtBehindUpgrades = false,
                                 .equipEvent = "equipNest",
-                                .purchaseEvent = "purchaseNest",
-                                .moment = KiipHandlerBase::MOMENT_ID_BUY_NEST}) {}
+                                .purchaseEvent = "purchaseNest"}) {}
 
 void NestShelf::createStoreItemsForNest(const StoreTemplates& templates, StoreTabGpu::Items& list) {
     createStoreItems(g.nestListGpu->infos, templates, list);

@@ -2,6 +2,7 @@
 
 #include "app/Disk.h"
 #include "app/G.h"
+#include "app/KiipHandlerBase.h"
 #include "app/Main_Gpu.h"
 #include "app/SoundPlayer.h"
 #include "fw/AmountTile.h"
@@ -30,9 +31,7 @@ StateShopGpu::StateShopGpu() {
                                                   std::make_shared<AmountTile>("numericCoin"));
     templates.takeOffScreen();
     createTabs(createWindow());
-    wireTab(*tapBirds, storeTabBird);
-    wireTab(*tapNests, storeTabNest);
-    wireTab(*tapDoubleCoins, storeTabDoubleCoin);
+    wireTabs();
     wireHitArea(*btnBackHitArea, {this, &StateShopGpu::handleBack});
 }
 
@@ -72,25 +71,28 @@ void StateShopGpu::createTabs(const StoreTabGpu::Window& window) {
                             window);
 }
 
-void StateShopGpu::wireTab(gpu::Image& button, StoreTabGpu& tab) {
-    const auto onBegan = [this, &tab] {
-        SoundPlayer::i().play(SoundPlayer::SOUND_BTN);
-        openTab(tab);
-    };
-    wireButton(button, {this, onBegan});
+void StateShopGpu::wireTabs() {
+    const std::array tapButtons{tapBirds.get(), tapNests.get(), tapDoubleCoins.get()};
+    for (size_t idx = 0; idx < tapButtons.size(); ++idx) {
+        const auto onBegan = [this, idx] {
+            SoundPlayer::i().play(SoundPlayer::SOUND_BTN);
+            openTab(idx);
+        };
+        wireButton(*tapButtons[idx], {this, onBegan});
+    }
 }
 
-void StateShopGpu::openTab(StoreTabGpu& tab) {
-    curTab->close();
-    curTab = &tab;
-    curTab->open();
+void StateShopGpu::openTab(size_t idx) {
+    storeTabs[curIdx].close();
+    curIdx = idx;
+    storeTabs[curIdx].open();
 }
 
 void StateShopGpu::show() {
     setListeningToKeys(true);
     fadeIn().onOver_addEnableTouchable();
     setUpdating(true);
-    openTab(storeTabBird);
+    openTab(0);
     updateCoins();
     birds.updatePurchasability();
     nests.updatePurchasability();
@@ -99,14 +101,14 @@ void StateShopGpu::show() {
 
 void StateShopGpu::hide() {
     setListeningToKeys(false);
-    curTab->stopListening();
+    storeTabs[curIdx].stopListening();
     setTouchable(false);
     fadeOut();
     setUpdating(false);
 }
 
 void StateShopGpu::update(double ds) {
-    curTab->update(ds);
+    storeTabs[curIdx].update(ds);
 }
 
 void StateShopGpu::onKeyDown(platform::KeyEvent& event) {
@@ -130,8 +132,8 @@ void StateShopGpu::onClick(StoreItemGpu& item) {
             if (!item.touchable()) return;
             SoundPlayer::i().play(SoundPlayer::SOUND_BTN);
             return g.mainGpu->showStateGetFreeCoin("showStateGetFreeCoin_fromShop");
-        case STORE_ITEM_ID_BIRD: return handleBuy(birds, item);
-        case STORE_ITEM_ID_NEST: return handleBuy(nests, item);
+        case STORE_ITEM_ID_BIRD: return handleBuyBird(item);
+        case STORE_ITEM_ID_NEST: return handleBuyNest(item);
         case STORE_ITEM_ID_INCREASE_MAX_DOUBLE_COINS: return handleRaise();
         case STORE_ITEM_ID_WHAT_IS_DOUBLE_COIN:
             SoundPlayer::i().play(SoundPlayer::SOUND_BTN);
@@ -139,17 +141,27 @@ void StateShopGpu::onClick(StoreItemGpu& item) {
     }
 }
 
-void StateShopGpu::handleBuy(CatalogueShelf& shelf, StoreItemGpu& item) {
-    if (!shelf.tap(item)) return;
-    // The free-coin row may come or go with this, on the other tab too.
+// With a purchase the free-coin rows may come or go, so these two restack both tabs.
+void StateShopGpu::handleBuyBird(const StoreItemGpu& item) {
+    if (!birds.tap(item)) return;
     updateFreeCoinStoreItems(true);
+    g.kiipHandler->saveMoment(KiipHandlerBase::MOMENT_ID_BUY_BIRD);
     updateCoins();
+}
+
+void StateShopGpu::handleBuyNest(const StoreItemGpu& item) {
+    if (!nests.tap(item)) return;
+    updateCoins();
+    updateFreeCoinStoreItems(true);
+    g.kiipHandler->saveMoment(KiipHandlerBase::MOMENT_ID_BUY_NEST);
 }
 
 void StateShopGpu::handleRaise() {
     if (!doubleCoins.tapRaise()) return;
     storeTabDoubleCoin.positionItems();
+    g.stateMainGpu->updateDoubleCoinText(0, true);
     updateCoins();
+    g.kiipHandler->saveMoment(KiipHandlerBase::MOMENT_ID_INCREASE_MAX_DOUBLE_COINS);
 }
 
 int StateShopGpu::countPurchasable() const {

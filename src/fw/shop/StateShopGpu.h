@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "fw/Screen.h"
@@ -42,12 +43,13 @@ public:
 private:
     StoreTabGpu::Window createWindow();
     void createTabs(const StoreTabGpu::Window& window);
-    void wireTab(gpu::Image& button, StoreTabGpu& tab);
-    void openTab(StoreTabGpu& tab);
+    void wireTabs();
+    void openTab(size_t idx);
     void update(double ds) override;
     void onKeyDown(platform::KeyEvent& event) override;
     void handleBack();
-    void handleBuy(CatalogueShelf& shelf, StoreItemGpu& item);
+    void handleBuyBird(const StoreItemGpu& item);
+    void handleBuyNest(const StoreItemGpu& item);
     void handleRaise();
 
     platform::Member<gpu::Image> btnBackHitArea{*this, "btnBackHitArea"};
@@ -63,10 +65,12 @@ private:
     BirdShelf birds{g};
     NestShelf nests{g};
     DoubleCoinShelf doubleCoins{g};
-    StoreTabGpu storeTabBird;
-    StoreTabGpu storeTabNest;
-    StoreTabGpu storeTabDoubleCoin;
-    StoreTabGpu* curTab = &storeTabBird;
+
+    std::array<StoreTabGpu, 3> storeTabs;
+    StoreTabGpu& storeTabBird = storeTabs[0];
+    StoreTabGpu& storeTabNest = storeTabs[1];
+    StoreTabGpu& storeTabDoubleCoin = storeTabs[2];
+    size_t curIdx = 0;
 };
 
 }  // namespace flitwen

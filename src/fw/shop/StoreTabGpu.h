@@ -35,13 +35,16 @@ public:
     // Closes the gaps that hidden rows leave, and limits the scrolling to suit.
     void positionItems();
 
+    // For a tab with a picture of its own; none has one.
+    gpu::DisplayObjectPtr tab;
+    Items items;
+    gpu::SpritePtr layer;
+    zel::GpuSlideSelectBehavior slide{"y"};
+
 private:
     // Returns the height taken, with the gap below the last row.
     double stackRows();
 
-    Items items;
-    gpu::SpritePtr layer;
-    zel::GpuSlideSelectBehavior slide{"y"};
     double visibleHeight = 0;
 };
 

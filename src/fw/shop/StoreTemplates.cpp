@@ -14,6 +14,10 @@ void StoreTemplates::takeOffScreen() {
                  btnFreeCoins});
 }
 
+std::shared_ptr<TextStoreItemGpu> StoreTemplates::createStoreItem_tbx(StoreItemId kind) const {
+    return std::make_shared<TextStoreItemGpu>(kind, *this);
+}
+
 gpu::ImagePtr StoreTemplates::copy(const gpu::Image& picture, double rowTop) {
     auto image = std::make_shared<zel::GpuGameImage>(picture.texture(), G::i().DEFAULT_SMOOTHING);
     image->setName(picture.name());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fw/shop/TextStoreItemGpu.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
@@ -18,6 +19,8 @@ public:
 
     // Once, after the import.
     void takeOffScreen();
+    // An empty text row.
+    std::shared_ptr<TextStoreItemGpu> createStoreItem_tbx(StoreItemId kind) const;
 
     // A copy of a picture in a row whose top lay at `rowTop` in the layout.
     static gpu::ImagePtr copy(const gpu::Image& picture, double rowTop);
