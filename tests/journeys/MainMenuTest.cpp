@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "Journey.h"
+#include "app/G.h"
 #include "app/SoundPlayer.h"
+#include "fw/menus/StateMoresGpu.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Links.h"
 #include "support/AllocationCounter.h"
+#include "zel/wrappers/StoreKitWrapperBase.h"
 
 namespace test {
 namespace {
@@ -110,6 +113,33 @@ TEST_F(MainMenuTest, EveryLinkOpensInItsAppOrElseOnTheWeb) {
                             "market://details?id=air.A3092.A00.Quendra",
                             "btnFacebook_onClick_toApp", "fb://profile/100000000003092",
                             "btnTwitter_onClick_toApp", "twitter://user?screen_name=flitwen"));
+}
+
+TEST_F(MainMenuTest, AProductOpensItselfOrElseInTheStoreOrElseOnTheWeb) {
+    struct Store : zel::StoreKitWrapperBase {
+        bool isProductViewAvailable() const override { return hasProductView; }
+        void displayProductView(std::string_view id) override { displayed.emplace_back(id); }
+        bool hasProductView = false;
+        std::vector<std::string> displayed;
+    };
+    launchToMenu();
+    takeReports();
+    auto& store = static_cast<Store&>(*(flitwen::G::i().storeKit = std::make_unique<Store>()));
+    const auto openBoth = [this] {
+        flitwen::StateMoresGpu::btnPalvor_onMouseDown();
+        flitwen::StateMoresGpu::btnMirrel_onMouseDown();
+        return takeReports();
+    };
+
+    EXPECT_THAT(openBoth(),
+                ElementsAre("btnPalvor_onMouseDown_url", "https://apps.example.com/palvor",
+                            "btnMirrel_onMouseDown_url", "https://apps.example.com/mirrel"));
+    store.hasProductView = true;
+    EXPECT_THAT(openBoth(), ElementsAre("btnPalvor_onMouseDown_productView",
+                                        "btnMirrel_onMouseDown_productView"));
+    platform::Links::i().probe = [] { return true; };
+    EXPECT_THAT(openBoth(), ElementsAre("palvor://", "mirrel://"));
+    EXPECT_THAT(store.displayed, ElementsAre("413296581", "413296582"));
 }
 
 TEST_F(MainMenuTest, ADragOverMoreGamesOpensNothingAndAListThatFitsSpringsBack) {

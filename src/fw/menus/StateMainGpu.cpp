@@ -150,14 +150,16 @@ void StateMainGpu::btnStart_onBegan(gpu::TouchEvent& event) {
 
 void StateMainGpu::btnScore_onBegan() {
     g.mainGpu->createStateGameOver();
-    leaveForAnotherMenu();
+    hide();
     g.stateGameOverGpu->showAsStateScores();
+    SoundPlayer::i().play(SoundPlayer::SOUND_MENU_TRANSITION);
 }
 
 void StateMainGpu::btnMores_onBegan() {
     g.mainGpu->createStateMores();
-    leaveForAnotherMenu();
+    hide();
     g.stateMoresGpu->show();
+    SoundPlayer::i().play(SoundPlayer::SOUND_MENU_TRANSITION);
 }
 
 void StateMainGpu::btnRate_onBegan() {
@@ -166,12 +168,8 @@ void StateMainGpu::btnRate_onBegan() {
 
 void StateMainGpu::btnShop_onBegan() {
     g.mainGpu->createStateShop();
-    leaveForAnotherMenu();
-    g.stateShopGpu->show();
-}
-
-void StateMainGpu::leaveForAnotherMenu() {
     hide();
+    g.stateShopGpu->show();
     SoundPlayer::i().play(SoundPlayer::SOUND_MENU_TRANSITION);
 }
 

@@ -47,7 +47,6 @@ private:
     void btnShop_onBegan();
     void help_onBegan();
     void tbxName_onBegan(gpu::TouchEvent& event);
-    void leaveForAnotherMenu();
     void openNameDialog(bool canCancel);
 
     platform::Member<gpu::Image> msgTitle{*this, "msgTitle"};

@@ -11,6 +11,7 @@
 #include "zel/gpu/display/GpuInteractiveLayer.h"
 #include "zel/gpu/display/util/GpuDisplayUtil.h"
 #include "zel/gpu/pack/GpuPackManager.h"
+#include "zel/wrappers/StoreKitWrapperBase.h"
 
 namespace flitwen {
 namespace {
@@ -42,6 +43,37 @@ void follow(const Link& link) {
     platform::Links::i().open(hasApp ? inApp : settings.text(link.webKey));
 }
 
+// The keys of a product's three settings, and its analytics events.
+struct Product {
+    std::string_view appLinkKey;
+    std::string_view storeIdKey;
+    std::string_view webKey;
+    std::string_view toStoreEvent;
+    std::string_view toWebEvent;
+};
+
+constexpr Product PALVOR{"more_games.palvor_app_link", "more_games.palvor_store_id",
+                         "more_games.palvor_page", "btnPalvor_onMouseDown_productView",
+                         "btnPalvor_onMouseDown_url"};
+constexpr Product MIRREL{"more_games.mirrel_app_link", "more_games.mirrel_store_id",
+                         "more_games.mirrel_page", "btnMirrel_onMouseDown_productView",
+                         "btnMirrel_onMouseDown_url"};
+
+void promote(const Product& product) {
+    G& g = G::i();
+    const platform::Settings& settings = platform::Settings::i();
+    const std::string& app = settings.text(product.appLinkKey);
+    if (platform::Links::i().canOpen(app)) {
+        platform::Links::i().open(app);
+    } else if (g.storeKit->isProductViewAvailable()) {
+        g.flurryLogEvent(product.toStoreEvent);
+        g.storeKit->displayProductView(settings.text(product.storeIdKey));
+    } else {
+        g.flurryLogEvent(product.toWebEvent);
+        platform::Links::i().open(settings.text(product.webKey));
+    }
+}
+
 }  // namespace
 
 StateMoresGpu::StateMoresGpu() {
@@ -58,6 +90,7 @@ StateMoresGpu::StateMoresGpu() {
     layerInteractive->setName("layerInteractive");
     addChildAt(layerInteractive, getChildIndex(*layerHolder) + 1);
 
+    backBd = back1a->texture();
     itemMarginY = mores_quendra->y() - back1a->y();
     btnQuendra = addRow("btnQuendra", mores_quendra);
     btnLikeUs = addRow("btnLikeUs", mores_facebook);
@@ -72,7 +105,7 @@ StateMoresGpu::StateMoresGpu() {
 gpu::SpritePtr StateMoresGpu::addRow(std::string_view rowName, const gpu::ImagePtr& art) {
     const auto row = layer->emplaceChild<gpu::Sprite>();
     row->setName(rowName);
-    const auto back = row->emplaceChild<zel::GpuGameImage>(back1a->texture(), g.DEFAULT_SMOOTHING);
+    const auto back = row->emplaceChild<zel::GpuGameImage>(backBd, g.DEFAULT_SMOOTHING);
     back->setWidth(back1a->width());
     back->setHeight(art->height() + 2 * itemMarginY);
     row->addChild(art);
@@ -102,6 +135,14 @@ void StateMoresGpu::hide() {
     setListeningToKeys(false);
 }
 
+void StateMoresGpu::btnPalvor_onMouseDown() {
+    promote(PALVOR);
+}
+
+void StateMoresGpu::btnMirrel_onMouseDown() {
+    promote(MIRREL);
+}
+
 void StateMoresGpu::onKeyDown(platform::KeyEvent& event) {
     if (event.isBack()) handleBack();
 }
@@ -116,6 +157,8 @@ void StateMoresGpu::onClick(const zel::GpuSlideSelectBehavior::Tap& tap) {
     if (tap.item == btnQuendra.get()) follow(QUENDRA);
     if (tap.item == btnLikeUs.get()) follow(LIKE_US);
     if (tap.item == btnFollowUs.get()) follow(FOLLOW_US);
+    if (tap.item == btnPalvor.get()) btnPalvor_onMouseDown();
+    if (tap.item == btnMirrel.get()) btnMirrel_onMouseDown();
 }
 
 }  // namespace flitwen

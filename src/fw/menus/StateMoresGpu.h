@@ -19,6 +19,10 @@ public:
     void show();
     void hide();
 
+    // Each opens the product itself, or else its page in the in-app store, or else on the web.
+    static void btnPalvor_onMouseDown();
+    static void btnMirrel_onMouseDown();
+
 private:
     gpu::SpritePtr addRow(std::string_view rowName, const gpu::ImagePtr& art);
     void stackRows();
@@ -36,12 +40,16 @@ private:
     platform::Member<gpu::Image> mores_twitter{*this, "mores_twitter"};
     platform::Member<gpu::Image> mores_palvor{*this, "mores_palvor"};
 
+    gpu::TexturePtr backBd;
     double itemMarginY = 0;
     gpu::SpritePtr layer;
     std::vector<gpu::DisplayObjectPtr> items;
     gpu::SpritePtr btnQuendra;
     gpu::SpritePtr btnLikeUs;
     gpu::SpritePtr btnFollowUs;
+    // These products are not promoted at present, and have no row.
+    gpu::SpritePtr btnPalvor;
+    gpu::SpritePtr btnMirrel;
     zel::GpuSlideSelectBehavior slide{"y"};
 };
 
