@@ -3,11 +3,11 @@
 #include "Journey.h"
 #include "app/G.h"
 #include "app/SoundPlayer.h"
+#include "app/StoreKitHandler.h"
 #include "fw/menus/StateMoresGpu.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Links.h"
 #include "support/AllocationCounter.h"
-#include "zel/wrappers/StoreKitWrapperBase.h"
 
 namespace test {
 namespace {
@@ -124,7 +124,8 @@ TEST_F(MainMenuTest, AProductOpensItselfOrElseInTheStoreOrElseOnTheWeb) {
     };
     launchToMenu();
     takeReports();
-    auto& store = static_cast<Store&>(*(flitwen::G::i().storeKit = std::make_unique<Store>()));
+    auto& store = static_cast<Store&>(
+        *flitwen::G::i().storeKitHandler->init(std::make_unique<Store>()).storeKit);
     const auto openBoth = [this] {
         flitwen::StateMoresGpu::btnPalvor_onMouseDown();
         flitwen::StateMoresGpu::btnMirrel_onMouseDown();
