@@ -12,6 +12,10 @@ if(FLITWEN_SANITIZERS)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${FLITWEN_SANITIZERS})
+    # Only GCC defines this by itself.
+    if(FLITWEN_SANITIZERS MATCHES address AND CMAKE_CXX_COMPILER_ID MATCHES Clang)
+        add_compile_definitions(__SANITIZE_ADDRESS__)
+    endif()
 endif()
 
 # Paths relative to the checkout let every clone share one compiler cache.

@@ -2,11 +2,26 @@
 
 #include <future>
 
+#include <SDL.h>
+
 #include "platform/codec/Picture.h"
 #include "platform/host/Application.h"
 #include "platform/host/Clock.h"
 
 namespace platform {
+namespace {
+
+// SDL keeps a failure's text for each thread, and frees it by itself only on threads of its own.
+BitmapDataPtr decodeOnWorker(const Bytes& file) {
+    try {
+        return Picture::decode(file);
+    } catch (...) {
+        SDL_TLSCleanup();
+        throw;
+    }
+}
+
+}  // namespace
 
 // Destroying it waits for its thread, so no decode outlives the loader.
 struct PictureLoader::Job {
@@ -18,8 +33,7 @@ PictureLoader::~PictureLoader() = default;
 
 void PictureLoader::load(Bytes file) {
     job = std::make_unique<Job>();
-    job->result = std::async(std::launch::async,
-                             [bytes = std::move(file)] { return Picture::decode(bytes); });
+    job->result = std::async(std::launch::async, decodeOnWorker, std::move(file));
     Application::i().onPoll.add({this, &PictureLoader::poll});
 }
 
