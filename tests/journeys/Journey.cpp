@@ -27,6 +27,11 @@ void failOnError(const platform::Journal::Entry& entry) {
     if (entry.kind == "error") ADD_FAILURE() << platform::Json::print(entry.fields);
 }
 
+void reachSaveWithoutDevice(const TempFolder& dataFolder) {
+    platform::Device::i().storageFolder = dataFolder / "storage";
+    platform::Settings::i().loadFile(sourcePath("assets/settings.toml"));
+}
+
 }  // namespace
 
 Journey::Journey() : offline(DEAD_SERVER_URL) {
@@ -37,8 +42,7 @@ Journey::Journey() : offline(DEAD_SERVER_URL) {
 void Journey::presetSave(const std::function<void(flitwen::Disk&)>& edit) {
     if (device) device->close();
     device.reset();
-    platform::Device::i().storageFolder = folder / "storage";
-    platform::Settings::i().loadFile(sourcePath("assets/settings.toml"));
+    reachSaveWithoutDevice(folder);
     flitwen::Disk disk;
     disk.load();
     edit(disk);
@@ -47,6 +51,7 @@ void Journey::presetSave(const std::function<void(flitwen::Disk&)>& edit) {
 }
 
 platform::Value Journey::saveOnDisk() {
+    if (!device) reachSaveWithoutDevice(folder);
     flitwen::Disk disk;
     disk.load();
     return disk.dict;

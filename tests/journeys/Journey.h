@@ -25,7 +25,7 @@ protected:
 
     // Changes the save file for the next launch. A game that is running is closed first.
     void presetSave(const std::function<void(flitwen::Disk&)>& edit);
-    // What the running game's save file holds now, by stored key; `state` has what is in memory.
+    // What the save file holds now, by stored key; `state` has what is in memory.
     platform::Value saveOnDisk();
     // Gives the next launch a copy of the application folder to spoil, and returns its path.
     std::string useOwnAppFolder();
