@@ -113,7 +113,8 @@ void DialogOwner::stateAskName_onOK() {
     const std::string name = g.stateAskNameGpu->msg->text();
     if (name.empty()) return;
 
-    if (!g.disk->playerName()) g.stateMainGpu->handleStart();
+    // Keys, and touches during the fade-in, reach the menu under the dialog, so it may have left.
+    if (!g.disk->playerName() && g.stateMainGpu->isUpdating()) g.stateMainGpu->handleStart();
     if (g.disk->playerName() != name) {
         g.disk->setPlayerName(name);
         g.disk->setTag(PLAYER_TAG);

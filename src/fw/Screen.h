@@ -23,6 +23,9 @@ public:
     // The same for a touch area, which is also made transparent.
     static void wireHitArea(gpu::DisplayObject& area, const TouchHandler& handler);
 
+    // From the start of a showing until the screen is told to hide, whatever its fade.
+    bool isUpdating() const { return updating; }
+
 protected:
     static constexpr double FADE_SECONDS = 0.3;
 

@@ -97,6 +97,18 @@ TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
     EXPECT_EQ(frameFunctions(), inAGame);
 }
 
+TEST_F(NameEntryTest, OkStartsNoGameUnderAScreenThatCameUpMeanwhile) {
+    launchToMenu();
+    device->tap("stateMainGpu/btnStart");
+    tapAndWait("stateMainGpu/btnShop");
+    press("X");
+    tapAndWait("stateAskNameGpu/btnOK");
+    EXPECT_EQ(saveOnDisk()["KEY_PLAYER_NAME"], platform::Value("x"));
+    EXPECT_TRUE(isShown("stateShopGpu"));
+    EXPECT_FALSE(isShown("stateGameGpu/btnPause"));
+}
+
+
 using PopupTest = Journey;
 
 TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {

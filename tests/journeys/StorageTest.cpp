@@ -37,7 +37,7 @@ TEST_F(StorageTest, WithoutAStorageFolderPlayGoesOnAndIsSavedOnceThereCanBeOne) 
     Files::write(folder / "storage", {});
     launchToMenu();
     EXPECT_TRUE(device->find("saveError"));
-    run(30);
+    pass(0.5);
     device->key(platform::KeyCode::SPACE);
     playGame(3);
 

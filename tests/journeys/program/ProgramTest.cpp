@@ -16,7 +16,7 @@ using platform::Value;
 using testing::HasSubstr;
 
 constexpr platform::ScreenSize SCREEN{320, 480};
-constexpr int FADE_FRAMES = 30;
+constexpr double FADE_SECONDS = 0.5;
 constexpr int MOST_GAMES = 20;
 
 constexpr const char* MENU_START = "stateMainGpu/btnStart";
@@ -66,16 +66,14 @@ protected:
         const TempFolder rehearsal;
         options.dataFolder = rehearsal.path();
         launchToMenu();
-        run(FADE_FRAMES);
+        pass(FADE_SECONDS);
         learn(MENU_START);
-        device->tap(MENU_START);
-        run(FADE_FRAMES);
+        tapAndWait(MENU_START);
         learn(NAME_OK);
         learn(NAME_BOX);
         for (const char* key : NAME_KEYS) learn(key);
         device->tap("btnJ");
-        device->tap(NAME_OK);
-        run(FADE_FRAMES);
+        tapAndWait(NAME_OK);
         playGame(0);
         learn(RESTART);
         device.reset();
