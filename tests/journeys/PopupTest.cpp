@@ -108,7 +108,6 @@ TEST_F(NameEntryTest, OkStartsNoGameUnderAScreenThatCameUpMeanwhile) {
     EXPECT_FALSE(isShown("stateGameGpu/btnPause"));
 }
 
-
 using PopupTest = Journey;
 
 TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {

@@ -20,14 +20,14 @@ TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheNextGoodSaveHasEverything) {
     for (const int rawScore : {5, 2}) {
         playGame(rawScore);
         device->tap("saveError");
-        EXPECT_FALSE(device->find("saveError"));
+        EXPECT_FALSE(isShown("saveError"));
         device->tap("stateGameOverGpu/btnStart");
     }
     EXPECT_EQ(saveOnDisk(), before);
 
     Files::remove(temporary);
     playGame(1);
-    EXPECT_FALSE(device->find("saveError"));
+    EXPECT_FALSE(isShown("saveError"));
     EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], Value(5));
     EXPECT_EQ(saveOnDisk()["KEY_COINS"], Value(2 * (5 + 2 + 1)));
     EXPECT_EQ(saveOnDisk(), device->state()["save"]);
@@ -36,14 +36,13 @@ TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheNextGoodSaveHasEverything) {
 TEST_F(StorageTest, WithoutAStorageFolderPlayGoesOnAndIsSavedOnceThereCanBeOne) {
     Files::write(folder / "storage", {});
     launchToMenu();
-    EXPECT_TRUE(device->find("saveError"));
-    pass(0.5);
+    EXPECT_TRUE(isShown("saveError"));
     device->key(platform::KeyCode::SPACE);
     playGame(3);
 
     Files::remove(folder / "storage");
     launchToMenu();
-    EXPECT_FALSE(device->find("saveError"));
+    EXPECT_FALSE(isShown("saveError"));
     EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], Value(3));
 }
 

@@ -110,8 +110,9 @@ PangoContext* fontContext() {
 }  // namespace classic
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig loses a few hundred bytes whenever it parses its own configuration.
+// Fontconfig loses a few hundred bytes whenever it parses its own configuration. D-Bus, which SDL
+// starts with a real window, loses one table.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus";
 }
 #endif

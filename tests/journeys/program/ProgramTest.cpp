@@ -16,7 +16,6 @@ using platform::Value;
 using testing::HasSubstr;
 
 constexpr platform::ScreenSize SCREEN{320, 480};
-constexpr double FADE_SECONDS = 0.5;
 constexpr int MOST_GAMES = 20;
 
 constexpr const char* MENU_START = "stateMainGpu/btnStart";
@@ -66,7 +65,6 @@ protected:
         const TempFolder rehearsal;
         options.dataFolder = rehearsal.path();
         launchToMenu();
-        pass(FADE_SECONDS);
         learn(MENU_START);
         tapAndWait(MENU_START);
         learn(NAME_OK);
