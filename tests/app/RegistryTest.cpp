@@ -31,10 +31,17 @@ protected:
 };
 
 TEST_F(RegistryTest, PricesRoundUpToTheStepOfTheirBand) {
-    const std::pair<double, double> cases[] = {
-        {0, 0},         {1, 25},          {26, 50},           {100, 100},
-        {101, 150},     {1001, 1500},     {9999, 10'000},     {10'001, 11'000},
-        {100'001, 110'000}, {999'999, 1'000'000}, {1'234'567, 1'234'567}};
+    const std::pair<double, double> cases[] = {{0, 0},
+                                               {1, 25},
+                                               {26, 50},
+                                               {100, 100},
+                                               {101, 150},
+                                               {1001, 1500},
+                                               {9999, 10'000},
+                                               {10'001, 11'000},
+                                               {100'001, 110'000},
+                                               {999'999, 1'000'000},
+                                               {1'234'567, 1'234'567}};
     for (const auto& [raw, price] : cases) EXPECT_EQ(G::beautifyPrice(raw), price) << raw;
 }
 
@@ -45,11 +52,12 @@ TEST_F(RegistryTest, TextTurnsDarkJustAboveSeventyPercentBrightness) {
 
 TEST_F(RegistryTest, SavedValuesOfTheWrongKindReadAsTheirDefaults) {
     Disk& disk = *g.disk;
-    for (const auto key : {Disk::KEY_COINS, Disk::KEY_DOUBLE_COIN_MAX, Disk::KEY_BIRDS, Disk::KEY_BGM,
-                           Disk::KEY_MEDIATION_FULL}) {
+    for (const auto key : {Disk::KEY_COINS, Disk::KEY_DOUBLE_COIN_MAX, Disk::KEY_BIRDS,
+                           Disk::KEY_BGM, Disk::KEY_MEDIATION_FULL}) {
         disk.set(key, "text");
     }
-    for (const auto key : {Disk::KEY_EQUIP_NEST, Disk::KEY_PLAYER_NAME, Disk::KEY_GUID}) disk.set(key, 7);
+    for (const auto key : {Disk::KEY_EQUIP_NEST, Disk::KEY_PLAYER_NAME, Disk::KEY_GUID})
+        disk.set(key, 7);
     disk.set(Disk::KEY_BEST_SCORE, 1e9);
 
     EXPECT_EQ(disk.coins(), 0);
@@ -98,8 +106,11 @@ TEST_F(RegistryTest, TheSavedLanguageGoesBeforeTheDevicesAndEnglishBeforeAnUnkno
         Disk::Text saved;
         std::string device, chosen;
         Disk::Text stored;
-    } cases[] = {{{}, "ko", "ko", "ko"}, {{}, "fr", "en", {}}, {{}, "", "en", {}},
-                 {"de", "ko", "de", "de"}, {"fr", "ko", "en", "en"}};
+    } cases[] = {{{}, "ko", "ko", "ko"},
+                 {{}, "fr", "en", {}},
+                 {{}, "", "en", {}},
+                 {"de", "ko", "de", "de"},
+                 {"fr", "ko", "en", "en"}};
     for (const auto& c : cases) {
         g.disk->clear();
         if (c.saved) g.disk->setLanguage(*c.saved);

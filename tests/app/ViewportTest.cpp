@@ -1,6 +1,6 @@
-#include "app/Viewport.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Viewport.h"
 
 namespace flitwen {
 namespace {
@@ -24,10 +24,12 @@ TEST(Viewport, TheLargestThatFitsIsCentredOnTheScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screenWidth << 'x' << c.screenHeight);
         const Viewport v = Viewport::choose(c.screenWidth, c.screenHeight);
-        EXPECT_EQ(std::tie(v.VIEWPORT_WIDTH, v.VIEWPORT_HEIGHT, v.SCALE, v.MOB_MAX, v.SCREENSHOT_HEIGHT),
-                  std::tie(c.width, c.height, c.scale, c.mobMax, c.shareHeight));
-        EXPECT_EQ(std::tie(v.VIEWPORT_SX, v.VIEWPORT_SY, v.VIEWPORT_SCALED_SX, v.VIEWPORT_SCALED_SY),
-                  std::tie(c.sx, c.sy, c.scaledSx, c.scaledSy));
+        EXPECT_EQ(
+            std::tie(v.VIEWPORT_WIDTH, v.VIEWPORT_HEIGHT, v.SCALE, v.MOB_MAX, v.SCREENSHOT_HEIGHT),
+            std::tie(c.width, c.height, c.scale, c.mobMax, c.shareHeight));
+        EXPECT_EQ(
+            std::tie(v.VIEWPORT_SX, v.VIEWPORT_SY, v.VIEWPORT_SCALED_SX, v.VIEWPORT_SCALED_SY),
+            std::tie(c.sx, c.sy, c.scaledSx, c.scaledSy));
     }
 }
 

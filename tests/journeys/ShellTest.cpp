@@ -72,7 +72,8 @@ TEST_F(ShellTest, TheFirstLaunchMakesThePlayerAndLaterOnesKeepThem) {
     EXPECT_THAT(analytics(), ElementsAre("firstLaunch", "launch"));
     const Value first = saveOnDisk();
     EXPECT_EQ(first["KEY_NUM_LAUNCHES"], Value(1));
-    EXPECT_THAT(first["KEY_GUID"].asText(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_THAT(first["KEY_GUID"].asText(),
+                testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
 
     options.locale = "de-DE";
     options.seed = 2;

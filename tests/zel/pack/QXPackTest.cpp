@@ -1,9 +1,8 @@
-#include "zel/pack/QXPack.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/host/Files.h"
 #include "support/TestRun.h"
+#include "zel/pack/QXPack.h"
 #include "zel/pack/QXPackMemoryLoader.h"
 #include "zel/pack/QXPackUsageList.h"
 
@@ -84,7 +83,8 @@ TEST_F(QXPackTest, LookupsPreferTheLaterEntry) {
 }
 
 TEST_F(QXPackTest, PartialReadsKeepOnlyWhatTheUsageListNames) {
-    QXPack::packFilesList({file("a", "1"), file("b", "22"), file("c", "333"), file("d", "4")}, pack);
+    QXPack::packFilesList({file("a", "1"), file("b", "22"), file("c", "333"), file("d", "4")},
+                          pack);
     QXPackUsageList saved;
     saved.list = {"/c", "/a", "/c"};
     saved.saveToFile(run.folder / "usage", true);
@@ -105,9 +105,9 @@ TEST_F(QXPackTest, PartialReadsKeepOnlyWhatTheUsageListNames) {
 TEST_F(QXPackTest, CountsAndSizesThatTheFileCannotHoldAreTheEndOfData) {
     for (const std::string_view damaged : {
              ""sv,
-             "\xFF\xFF\xFF\xFF"sv,                      // negative count
-             "\x7F\xFF\xFF\xFF\0\0\0\0\0\0"sv,          // huge count
-             "\0\0\0\1\0\x09xyzw"sv,                    // path beyond the end
+             "\xFF\xFF\xFF\xFF"sv,                       // negative count
+             "\x7F\xFF\xFF\xFF\0\0\0\0\0\0"sv,           // huge count
+             "\0\0\0\1\0\x09xyzw"sv,                     // path beyond the end
              "\0\0\0\1\0\1x\xFF\xFF\xFF\xFEwhatever"sv,  // negative size
              "\0\0\0\1\0\1x\x7F\xFF\xFF\xFFwhatever"sv,  // huge size
          }) {

@@ -1,9 +1,8 @@
-#include "zel/utils/MaxRectsBinPack.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/host/Clock.h"
 #include "support/TestRun.h"
+#include "zel/utils/MaxRectsBinPack.h"
 #include "zel/utils/MaxRectsBinPackBitmapData.h"
 
 namespace zel {
@@ -98,7 +97,8 @@ platform::BitmapDataPtr image(int width, int height, uint32_t argb = 0xFF112233)
 }
 
 TEST(MaxRectsBinPackBitmapData, CopiesImagesWithAGapAndStopsAtTheFirstMisfit) {
-    const std::vector images{image(30, 30), {}, image(40, 20, 0xFF445566), image(60, 60), image(1, 1)};
+    const std::vector images{
+        image(30, 30), {}, image(40, 20, 0xFF445566), image(60, 60), image(1, 1)};
     const auto [page, rects] = Pages::tryBinPack(images, 64, 64);
     EXPECT_THAT(rects, ElementsAre(Rect{0, 0, 30, 30}, Rect(), Rect{0, 32, 40, 20}));
     EXPECT_EQ(page->getPixel32(29, 29), 0xFF112233);
