@@ -41,6 +41,7 @@ AssetProfiles::AssetProfiles(gpu::Smoothing defaultSmoothing) {
             .imageSpecificOptions = ImageOptionsGpu::table(),
             .bound = bound,
             .defaultTouchable = false,
+            .requireDeclaredMembers = true,
             .uploadAtlasOnDemand = true,
             .crypto = cipher,
             .getFontNameFromTextureFormatFunction =

@@ -6,6 +6,9 @@
 #include "platform/host/Files.h"
 #include "platform/host/Settings.h"
 #include "support/TestSound.h"
+#include "zel/crypto/CryptoByteArray.h"
+#include "zel/gpu/pack/GpuPackManager.h"
+#include "zel/utils/StringUtil.h"
 
 namespace test {
 namespace {
@@ -161,6 +164,30 @@ TEST_F(ShellTest, ABrokenInstallationEndsWithTheFilesNameAndKeepsTheProgress) {
                         testing::ThrowsMessage<platform::FatalError>(HasSubstr(file)));
             EXPECT_EQ(saveOnDisk()["KEY_COINS"], Value(77));
         }
+    }
+}
+
+TEST_F(ShellTest, ASymbolPackThatStillParsesButNoLongerFitsTheScreensIsNamedToo) {
+    launchToMenu();
+    const auto cipher = G::i().pm->profile().crypto;
+    const std::string path = useOwnAppFolder() + "/symbols_640x1136.qx";
+    platform::Bytes whole = Files::read(path);
+    cipher->decrypt(whole);
+
+    // A member's name, a member's kind, a picture's name, and every list of members.
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {"btnStart", "btnStars"},
+        {"type=\"TextField\"", "type=\"TextFielt\""},
+        {"btn_menu", "btn_kenu"},
+        {"childs>", "chilts>"}};
+    for (const auto& [intact, damaged] : damages) {
+        SCOPED_TRACE(damaged);
+        platform::Bytes bytes = platform::toBytes(platform::asBytes(
+            zel::StringUtil::replaceAll(platform::asText(whole), intact, damaged)));
+        cipher->encrypt(bytes);
+        Files::write(path, bytes);
+        EXPECT_THAT([&] { launchToMenu(); },
+                    testing::ThrowsMessage<platform::FatalError>(HasSubstr(path)));
     }
 }
 

@@ -7,13 +7,24 @@
 #include "zel/gpu/pack/GpuPackManager.h"
 
 namespace flitwen {
+namespace {
+
+// A nest's symbol starts with its picture.
+std::shared_ptr<gpu::Image> pictureOf(zel::GpuPackManager& pm, std::string_view symbolName) {
+    const gpu::SpritePtr symbol = pm.instantiateSymbol(symbolName);
+    const gpu::DisplayObjectPtr first = symbol->numChildren() > 0 ? symbol->getChildAt(0) : nullptr;
+    if (auto picture = std::dynamic_pointer_cast<gpu::Image>(first)) return picture;
+    throw zel::GpuPackError(pm.profile().symbolPackFile(),
+                            platform::concat("symbol \"", symbolName, "\" holds no picture"));
+}
+
+}  // namespace
 
 NestInfoGpu::NestInfoGpu(const CatalogueEntry& entry, int price) : CatalogueRow(entry, price) {
     statSecret.setValue(entry.stat);
-    const gpu::SpritePtr symbol = G::i().pm->instantiateSymbol(image);
-    const auto& picture = dynamic_cast<const gpu::Image&>(*symbol->getChildAt(0));
-    bd = picture.texture();
-    offset = {picture.x(), picture.y()};
+    const std::shared_ptr<gpu::Image> picture = pictureOf(*G::i().pm, image);
+    bd = picture->texture();
+    offset = {picture->x(), picture->y()};
 }
 
 bool NestInfoGpu::isPurchasable() const {

@@ -16,11 +16,18 @@ std::vector<std::string_view> MemberOwner::declaredMemberNames() const {
     return names;
 }
 
+std::optional<std::string_view> MemberOwner::firstEmptyMember() const {
+    const auto field = std::ranges::find(fields, false, &Field::filled);
+    return field == fields.end() ? std::nullopt : std::optional(field->name);
+}
+
 void MemberOwner::storeMember(std::string_view name, const std::shared_ptr<DisplayState>& object) {
     const auto field = std::ranges::find(fields, name, &Field::name);
     if (field == fields.end()) {
         if (open) extras[std::string(name)] = object;
-    } else if (!field->assign(field->member, object)) {
+    } else if (field->assign(field->member, object)) {
+        field->filled = true;
+    } else {
         throw MemberTypeError(concat("member \"", name, "\" is not of the kind its field takes"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class MemberOwner {
 public:
     bool declaresMember(std::string_view name) const;
     std::vector<std::string_view> declaredMemberNames() const;
+    // The first declared field in which nothing has been stored.
+    std::optional<std::string_view> firstEmptyMember() const;
 
     // Stores the object in the declared field of that name, or else among the extra members of an
     // open owner; otherwise does nothing. Throws MemberTypeError when the field is of another kind.
@@ -39,6 +42,7 @@ private:
         std::string_view name;
         void* member;
         bool (*assign)(void* member, const std::shared_ptr<DisplayState>& object);
+        bool filled = false;
     };
 
     std::vector<Field> fields;

@@ -36,7 +36,10 @@ gpu::TexturePtr GpuPackManager::getTexture(std::string_view name, std::string_vi
 
     const auto exported = imageExporter->dictImages.find(regionName);
     if (exported == imageExporter->dictImages.end()) {
-        throw GpuPackError(profile_.imagePackFile(), "it has no picture \"" + regionName + '"');
+        // Either pack may be the damaged one.
+        throw GpuPackError(profile_.imagePackFile(),
+                           platform::concat("it has no picture \"", regionName, "\" for ",
+                                            profile_.symbolPackFile()));
     }
     const gpu::TexturePtr texture = gpu::Texture::fromBitmapData(exported->second);
     texture->name = regionName;
@@ -46,8 +49,19 @@ gpu::TexturePtr GpuPackManager::getTexture(std::string_view name, std::string_vi
 void GpuPackManager::importSymbol(gpu::Sprite& ref, std::string_view name,
                                   const Names& memberNamesToImportAsLayer,
                                   const GpuImageSpecificOptions* overrideOption) {
-    GpuSymbolImporter(*this, symbols, overrideOption)
-        .importSymbol(ref, name, memberNamesToImportAsLayer);
+    const auto misfit = [&](std::string_view problem) {
+        return GpuPackError(profile_.symbolPackFile(),
+                            platform::concat("in symbol \"", name, "\", ", problem));
+    };
+    try {
+        GpuSymbolImporter(*this, symbols, overrideOption)
+            .importSymbol(ref, name, memberNamesToImportAsLayer);
+    } catch (const platform::MemberTypeError& error) {
+        throw misfit(error.what());
+    }
+    if (const auto empty = ref.firstEmptyMember(); empty && profile_.requireDeclaredMembers) {
+        throw misfit(platform::concat("member \"", *empty, "\" is missing"));
+    }
 }
 
 void GpuPackManager::registerClass(GpuClass cl, GpuClass instantiateAndImportClass) {

@@ -59,7 +59,8 @@ public:
     bool hasSymbol(std::string_view name) const { return symbols.dictSymbols.contains(name); }
 
     // Adds the symbol's members on top of `ref`, and stores each in the field of its name.
-    // `overrideOption` takes the place of every picture's own options.
+    // `overrideOption` takes the place of every picture's own options. Throws GpuPackError for a
+    // symbol that is missing or does not fit `ref`.
     void importSymbol(gpu::Sprite& ref, std::string_view name,
                       const Names& memberNamesToImportAsLayer = {},
                       const GpuImageSpecificOptions* overrideOption = nullptr);

@@ -26,6 +26,8 @@ struct GpuPackProfile {
     platform::Rect bound{};
     // Whether imported members take touches.
     bool defaultTouchable = false;
+    // Whether a symbol that does not fill every field of its target counts as damage to the pack.
+    bool requireDeclaredMembers = false;
     // Whether an atlas page becomes a texture at its first use rather than when it is decoded.
     bool uploadAtlasOnDemand = false;
     // Null for packs in the clear.

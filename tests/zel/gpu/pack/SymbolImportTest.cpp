@@ -54,7 +54,7 @@ TEST_F(SymbolImport, AMemberOfTheWrongKindStopsItAndAnOpenTargetTakesAllButTexts
     author.exportSymbolObject(symbol, "Menu", 1);
 
     Screen screen;
-    EXPECT_THROW(author.importSymbol(screen, "Menu"), platform::MemberTypeError);
+    EXPECT_THROW(author.importSymbol(screen, "Menu"), GpuPackError);
     EXPECT_EQ(screen.numChildren(), 2);
 
     gpu::Sprite open;
