@@ -42,6 +42,19 @@ constexpr int POOLED_TIMERS = 10;
 constexpr int CACHED_NUMBER_TEXTS = 1000;
 constexpr double LAUNCH_FADE_SECONDS = 0.3;
 
+// Each step of the start-up builds on the ones before it, so one that fails ends the app.
+template <class Owner>
+zel::WorkSpreadQueue::Function step(Owner* owner, void (Owner::*method)()) {
+    const auto run = [owner, method] {
+        try {
+            (owner->*method)();
+        } catch (const std::exception& error) {
+            throw platform::FatalError(error.what());
+        }
+    };
+    return {owner, run};
+}
+
 std::unique_ptr<zel::GpuNumericTileSource> tileSourceOf(const NumbersGpu& numbers) {
     auto source = std::make_unique<zel::GpuNumericTileSource>();
     source->initFromVector(numbers.bds);
@@ -70,22 +83,21 @@ void Main_Gpu::initPackManager() {
 void Main_Gpu::queueStartUp() {
     wsq.registerToJuggler(*g.juggler);
     wsq.onProgress.add({this, &Main_Gpu::onLoadingProgress});
-    wsq.queueFunction({this, &Main_Gpu::initDisk})
-        .queueFunction({&services, &ServiceSetUp::initSounds})
-        .queueFunction({&services, &ServiceSetUp::initGameCenter})
-        .queueFunction({this, &Main_Gpu::initLocale})
-        .queueFunction({&services, &ServiceSetUp::initStoreKit})
-        .queueFunction({&services, &ServiceSetUp::initSharing})
-        .queueFunction({&services, &ServiceSetUp::initKiip})
-        .queueFunction({&services, &ServiceSetUp::initFlurry})
-        .queueFunction({&services, &ServiceSetUp::initPushNotification})
-        .queueFunction({this, &Main_Gpu::initLayersAndLoad})
+    wsq.queueFunction(step(this, &Main_Gpu::initDisk))
+        .queueFunction(step(&services, &ServiceSetUp::initSounds))
+        .queueFunction(step(&services, &ServiceSetUp::initGameCenter))
+        .queueFunction(step(this, &Main_Gpu::initLocale))
+        .queueFunction(step(&services, &ServiceSetUp::initStoreKit))
+        .queueFunction(step(&services, &ServiceSetUp::initSharing))
+        .queueFunction(step(&services, &ServiceSetUp::initKiip))
+        .queueFunction(step(&services, &ServiceSetUp::initFlurry))
+        .queueFunction(step(&services, &ServiceSetUp::initPushNotification))
+        .queueFunction(step(this, &Main_Gpu::initLayersAndLoad))
         .queueSignal(g.pm->onLoadingComplete)
-        .queueFunction({this, &Main_Gpu::initSaveError})
-        .queueFunctionMultiple({{this, &Main_Gpu::initCatalogues},
-                                {this, &Main_Gpu::createStateGame},
-                                {this, &Main_Gpu::createStateMain},
-                                {this, &Main_Gpu::start}});
+        .queueFunction(step(this, &Main_Gpu::initSaveError))
+        .queueFunctionMultiple(
+            {step(this, &Main_Gpu::initCatalogues), step(this, &Main_Gpu::createStateGame),
+             step(this, &Main_Gpu::createStateMain), step(this, &Main_Gpu::start)});
 }
 
 void Main_Gpu::initDisk() {

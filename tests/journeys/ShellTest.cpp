@@ -2,6 +2,7 @@
 
 #include "Journey.h"
 #include "app/G.h"
+#include "platform/base/Random.h"
 #include "platform/gpu/Engine.h"
 #include "platform/host/Files.h"
 #include "platform/host/Settings.h"
@@ -189,6 +190,15 @@ TEST_F(ShellTest, ASymbolPackThatStillParsesButNoLongerFitsTheScreensIsNamedToo)
         EXPECT_THAT([&] { launchToMenu(); },
                     testing::ThrowsMessage<platform::FatalError>(HasSubstr(path)));
     }
+}
+
+TEST_F(ShellTest, AStartUpStepThatFailsEndsTheAppInsteadOfLeavingTheBarHanging) {
+    launch();
+    run(9);
+    // The tenth step draws for the version check before it starts the pack load.
+    platform::Random::i().script = []() -> double { throw std::runtime_error("no luck"); };
+    EXPECT_THAT([&] { run(1); },
+                testing::ThrowsMessage<platform::FatalError>(HasSubstr("no luck")));
 }
 
 TEST_F(ShellTest, WithoutItsSoundPackTheGameRunsSilent) {
