@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include <algorithm>
+
 #include "app/Disk.h"
 #include "app/G.h"
 #include "app/Main_Gpu.h"

@@ -69,6 +69,7 @@ Main_Gpu::Main_Gpu() : g(G::i()) {
     g.juggler = std::make_unique<zel::GpuJuggler>();
     g.gpu->juggler().add(*g.juggler);
     initPackManager();
+    exportPacks();
     g.cp = std::make_unique<zel::CheckPoint>(
         G::path(G::LOADING_CHECK_POINT_PATH),
         platform::Files::documentsPath(G::LOADING_CHECK_POINT_PATH));

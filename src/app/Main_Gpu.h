@@ -42,6 +42,8 @@ public:
 
 private:
     void initPackManager();
+    // The game exports nothing: the bake drives AssetProfiles ahead of time.
+    void exportPacks() {}
     void queueStartUp();
     void initDisk();
     void initLocale();

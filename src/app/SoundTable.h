@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/SoundPlayer.h"
+
 // Every sound of the game, with the file and volume it has unless the sound settings say otherwise.
 namespace flitwen {
 
@@ -22,20 +24,20 @@ struct SoundTableRow {
 
 inline constexpr SoundTableRow SOUND_TABLE[] = {
     {"BGM"},
-    {"인게임BGM", "BGM_GAME", "sounds/bgm/", "flitwen_theme.mp3", 12, true},
+    {"인게임BGM", SoundPlayer::BGM_GAME, "sounds/bgm/", "flitwen_theme.mp3", 12, true},
     {"SE"},
-    {"날개짓", "SOUND_FLAP", "sounds/effects/flap/", "flap.mp3", 100},
-    {"충돌", "SOUND_HIT", "sounds/effects/hit/", "hit.mp3", 35},
-    {"충돌오리소리", "SOUND_HIT_DUCK_SCREAM", "sounds/effects/hit_duck_scream/",
+    {"날개짓", SoundPlayer::SOUND_FLAP, "sounds/effects/flap/", "flap.mp3", 100},
+    {"충돌", SoundPlayer::SOUND_HIT, "sounds/effects/hit/", "hit.mp3", 35},
+    {"충돌오리소리", SoundPlayer::SOUND_HIT_DUCK_SCREAM, "sounds/effects/hit_duck_scream/",
      "hit_duck_scream.mp3", 100},
-    {"점수획득", "SOUND_POINT", "sounds/effects/point/", "point.mp3", 72},
-    {"화면전환", "SOUND_MENU_TRANSITION", "sounds/effects/menu_transition/", "menu_transition.mp3",
-     20},
-    {"유령", "SOUND_GHOST", "sounds/effects/ghost/", "ghost.mp3", 100},
-    {"시작", "SOUND_START", "sounds/effects/start/", "start.mp3", 30},
-    {"버튼", "SOUND_BTN", "sounds/effects/btn/", "btn.mp3", 200},
-    {"구입", "SOUND_BUY", "sounds/effects/buy/", "buy.mp3", 70},
-    {"장착", "SOUND_EQUIP", "sounds/effects/equip/", "equip.mp3", 130},
+    {"점수획득", SoundPlayer::SOUND_POINT, "sounds/effects/point/", "point.mp3", 72},
+    {"화면전환", SoundPlayer::SOUND_MENU_TRANSITION, "sounds/effects/menu_transition/",
+     "menu_transition.mp3", 20},
+    {"유령", SoundPlayer::SOUND_GHOST, "sounds/effects/ghost/", "ghost.mp3", 100},
+    {"시작", SoundPlayer::SOUND_START, "sounds/effects/start/", "start.mp3", 30},
+    {"버튼", SoundPlayer::SOUND_BTN, "sounds/effects/btn/", "btn.mp3", 200},
+    {"구입", SoundPlayer::SOUND_BUY, "sounds/effects/buy/", "buy.mp3", 70},
+    {"장착", SoundPlayer::SOUND_EQUIP, "sounds/effects/equip/", "equip.mp3", 130},
 };
 
 }  // namespace flitwen

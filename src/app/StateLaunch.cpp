@@ -1,6 +1,7 @@
 #include "app/StateLaunch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/BuiltInArt.h"
 #include "app/G.h"

@@ -33,6 +33,7 @@ public:
     void update(double ds) override;
 
     bool getIsAnyListPlaying() const;
+    int pageLen() const { return static_cast<int>(page.size()); }
 
     std::vector<Page> page;
     bool isPlaying = false;
