@@ -2,7 +2,11 @@
 
 #include "Journey.h"
 #include "app/G.h"
+#include "app/Main_Gpu.h"
+#include "fw/catalogue/BirdListGpu.h"
+#include "fw/catalogue/NestListGpu.h"
 #include "platform/base/Random.h"
+#include "platform/extensions/AnalyticsStandIn.h"
 #include "platform/gpu/Engine.h"
 #include "platform/host/Files.h"
 #include "platform/host/Settings.h"
@@ -102,15 +106,65 @@ TEST_F(ShellTest, InTheBackgroundTheAppIsSilentAndSlowAndAPhoneStopsDrawing) {
         device->deactivate();
         EXPECT_EQ(platform::Application::i().frameRate, 2);
         EXPECT_EQ(G::i().gpu->isStarted(), host == platform::HostKind::mac);
+        EXPECT_FALSE(platform::AnalyticsStandIn::i().inSession);
         EXPECT_EQ(peakOfNextSecond(audio), 0);
         EXPECT_TRUE(saveOnDisk()["KEY_BGM"].asBool(true));
 
         device->activate();
         EXPECT_EQ(activations, 1);
+        EXPECT_TRUE(platform::AnalyticsStandIn::i().inSession);
         EXPECT_EQ(platform::Application::i().frameRate, 60);
         EXPECT_TRUE(G::i().gpu->isStarted());
         EXPECT_GT(peakOfNextSecond(audio), 0.01);
     }
+}
+
+TEST_F(ShellTest, LeftDuringStartUpThePacksLoadOnAndTheRestWaitsForFiveFramesAfterTheReturn) {
+    launch();
+    run(10);
+    device->deactivate();
+    run(30);
+    device->activate();
+    // Five skipped frames, then one to see that the packs are in.
+    run(6);
+    EXPECT_EQ(G::i().mainGpu->layerState3->numChildren(), 0);
+    run(1);
+    EXPECT_TRUE(G::i().mainGpu->layerState3->getChildByName("saveError"));
+    stepUntilGone("launch");
+}
+
+TEST_F(ShellTest, OnceTheMenuIsUpEveryKeyReachesTheScreensAndOnlyTheBackKeysLoseTheirDefault) {
+    launch();
+    int heard = 0;
+    G::i().onKeyDown.add([&] { ++heard; });
+    const auto isPrevented = [](int keyCode) {
+        platform::KeyEvent event{keyCode};
+        platform::Application::i().onKeyDown.dispatch(event);
+        return event.defaultPrevented;
+    };
+    run(10);
+    EXPECT_FALSE(isPrevented(platform::KeyCode::BACK));
+    EXPECT_EQ(heard, 0);
+
+    stepUntilShown("stateMainGpu");
+    for (const int keyCode : {0x1000016, 8, 46}) EXPECT_TRUE(isPrevented(keyCode)) << keyCode;
+    EXPECT_FALSE(isPrevented('A'));
+    EXPECT_EQ(heard, 4);
+}
+
+TEST_F(ShellTest, TheEconomyIsWorkedOutFromWhatTheSaveOwns) {
+    const auto economy = [this] {
+        launchToMenu();
+        const G& g = G::i();
+        return std::tuple(g.scoreMultiplierSecret.getValue(), g.distanceBonusSecret.getValue(),
+                          g.freeCoinSecret.getValue());
+    };
+    EXPECT_EQ(economy(), std::tuple(1.0, 1, 51));
+    presetSave([](Disk& disk) {
+        for (const auto& nest : flitwen::NestListGpu::arr) disk.addNest(nest.id);
+        for (const auto& bird : flitwen::BirdListGpu::arr) disk.addBird(bird.id);
+    });
+    EXPECT_EQ(economy(), std::tuple(16.0, 47, 1552));
 }
 
 TEST_F(ShellTest, MusicThatWasSwitchedOffStaysOffAcrossTheBackground) {
