@@ -47,7 +47,7 @@ protected:
         device->setCollisions(false);
         for (int flap = 0; flap <= 4 * secondsOfFlight; ++flap) {
             device->key(platform::KeyCode::LEFT);
-            for (int frame = 0; frame < SECOND / 4; ++frame) device->stepUndrawn();
+            run(SECOND / 4);
         }
         stepUntilShown("stateGameOverGpu");
         device->step(2 * SECOND);
@@ -91,7 +91,7 @@ TEST_F(AdsTest, AnInterstitialNeedsFourGamesAndFiftySecondsAndGivesTheBannerBack
 
     for (const int seconds : {0, 0, 0, 0, 51}) {
         play(seconds);
-        ASSERT_EQ(device->find("interstitial").has_value(), seconds > 0);
+        ASSERT_EQ(isShown("interstitial"), seconds > 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(AdsTest, AVideoPaysFromFourFifthsWatchedAndTheMusicReturnsEitherWay) {
         stepUntilGone("video");
         EXPECT_TRUE(flitwen::SoundPlayer::i().isBgmOn());
         EXPECT_EQ(coins() - before, watched < 0.8 ? 0 : FREE_COINS);
-        EXPECT_EQ(device->find("stateGetGpu").has_value(), watched >= 0.8);
+        EXPECT_EQ(isShown("stateGetGpu"), watched >= 0.8);
     }
     EXPECT_EQ(device->node("numericTotalCoin").text, platform::concat('@', coins()));
     EXPECT_EQ(saveOnDisk()[flitwen::Disk::KEY_COINS], Value(coins()));

@@ -24,17 +24,10 @@ using flitwen::G;
 using platform::Value;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class ShellTest : public Journey {
 protected:
-    std::vector<std::string> analytics() {
-        std::vector<std::string> names;
-        for (const auto& event : device->events()) {
-            if (event.kind == "analytics") names.push_back(event.fields.at("name").asText());
-        }
-        return names;
-    }
-
     double peakOfNextSecond(AudioCapture& audio) {
         device->step(15);
         audio.takePeak();
@@ -77,7 +70,7 @@ TEST_F(ShellTest, StartUpRunsOneStepAFrameInOrder) {
 TEST_F(ShellTest, TheFirstLaunchMakesThePlayerAndLaterOnesKeepThem) {
     options.locale = "ko-KR";
     launchToMenu();
-    EXPECT_THAT(analytics(), ElementsAre("firstLaunch", "launch"));
+    EXPECT_THAT(takeReports(), ElementsAre(StartsWith("firstLaunch"), StartsWith("launch")));
     const Value first = saveOnDisk();
     EXPECT_EQ(first["KEY_NUM_LAUNCHES"], Value(1));
     EXPECT_THAT(first["KEY_GUID"].asText(),
@@ -86,7 +79,7 @@ TEST_F(ShellTest, TheFirstLaunchMakesThePlayerAndLaterOnesKeepThem) {
     options.locale = "de-DE";
     options.seed = 2;
     launchToMenu();
-    EXPECT_THAT(analytics(), ElementsAre("launch"));
+    EXPECT_THAT(takeReports(), ElementsAre(StartsWith("launch")));
     EXPECT_EQ(saveOnDisk()["KEY_NUM_LAUNCHES"], Value(2));
     EXPECT_EQ(saveOnDisk()["KEY_GUID"], first["KEY_GUID"]);
     EXPECT_EQ(G::i().lclz("Purchasing"), "구입중");

@@ -6,7 +6,7 @@
 namespace flitwen {
 namespace {
 
-// In pixels of art and ticks.
+// In art pixels and ticks.
 constexpr double BIRD_SIZE = 30;
 constexpr double GRAVITY = -0.3;
 constexpr double FLAP_VX = 3.5174999999999996;

@@ -14,7 +14,7 @@ using zel::TF;
 constexpr double SHAKE_SECONDS = 0.13;
 // A share of the viewport's width.
 constexpr double SHAKE_MAGNITUDE = 0.03;
-// In pixels of art.
+// In art pixels.
 constexpr double KNOCK_DISTANCE = 3;
 constexpr double KNOCK_SECONDS = 0.06;
 constexpr double RECOIL_SECONDS = 0.12;

@@ -12,7 +12,7 @@
 namespace flitwen {
 namespace {
 
-// In pixels of art.
+// In art pixels.
 constexpr double MONSTER_SIZE = 28;
 constexpr double MONSTER_HIT_DIAMETER = 22;
 constexpr double ROW_DISTANCE = 130;
