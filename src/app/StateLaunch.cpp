@@ -37,10 +37,15 @@ const LaunchArt& artFor(const Viewport& viewport) {
 }  // namespace
 
 StateLaunch::StateLaunch() {
-    const LaunchArt& art = artFor(G::i());
+    const Viewport& viewport = G::i();
+    const LaunchArt& art = artFor(viewport);
     setName("launch");
     setScale(art.scale);
     zel::DisplayUtil::dcImport(*builtInSymbol(art.symbol), *this);
+    // Art that was drawn for a larger viewport is centred, and stands on the bottom edge.
+    const double dx = (viewport.VIEWPORT_WIDTH - art.viewportWidth) / 2;
+    const double dy = viewport.VIEWPORT_HEIGHT - art.viewportHeight;
+    for (const auto& child : children()) child->setPosition(child->x() + dx, child->y() + dy);
     barWidth = bar->width();
     bar->setWidth(0);
 }
