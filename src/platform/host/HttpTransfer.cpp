@@ -8,6 +8,7 @@
 #include "platform/base/RunScoped.h"
 #include "platform/base/Text.h"
 #include "platform/host/Application.h"
+#include "platform/host/SharedLibrary.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,33 @@ namespace {
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
 constexpr int SETTLE_WAIT_MS = 10;
+
+// With the thirty libraries that it needs, libcurl would hold up the first picture, so it is not
+// linked but loaded by the first request.
+struct Curl {
+    Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
+
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_cleanup) easyCleanup = library.find("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easyGetinfo = library.find("curl_easy_getinfo");
+    decltype(&curl_easy_init) easyInit = library.find("curl_easy_init");
+    decltype(&curl_easy_setopt) easySetopt = library.find("curl_easy_setopt");
+    decltype(&curl_easy_strerror) easyStrerror = library.find("curl_easy_strerror");
+    decltype(&curl_global_init) globalInit = library.find("curl_global_init");
+    decltype(&curl_multi_add_handle) multiAddHandle = library.find("curl_multi_add_handle");
+    decltype(&curl_multi_cleanup) multiCleanup = library.find("curl_multi_cleanup");
+    decltype(&curl_multi_info_read) multiInfoRead = library.find("curl_multi_info_read");
+    decltype(&curl_multi_init) multiInit = library.find("curl_multi_init");
+    decltype(&curl_multi_perform) multiPerform = library.find("curl_multi_perform");
+    decltype(&curl_multi_poll) multiPoll = library.find("curl_multi_poll");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        library.find("curl_multi_remove_handle");
+};
+
+const Curl& curl() {
+    static const Curl loaded;
+    return loaded;
+}
 
 // The environment's own exceptions, and loopback in any case.
 std::string hostsWithoutProxy() {
@@ -36,12 +64,12 @@ public:
     HttpClient() { Application::i().onPoll.add({this, &HttpClient::poll}); }
 
     void add(CURL* handle) {
-        curl_multi_add_handle(multi.get(), handle);
+        curl().multiAddHandle(multi.get(), handle);
         ++inFlight;
     }
 
     void remove(CURL* handle) {
-        curl_multi_remove_handle(multi.get(), handle);
+        curl().multiRemoveHandle(multi.get(), handle);
         --inFlight;
     }
 
@@ -49,7 +77,7 @@ public:
         using Steady = std::chrono::steady_clock;
         const auto deadline = Steady::now() + std::chrono::duration<double>(realSeconds);
         for (poll(); inFlight > 0 && Steady::now() < deadline; poll()) {
-            curl_multi_poll(multi.get(), nullptr, 0, SETTLE_WAIT_MS, nullptr);
+            curl().multiPoll(multi.get(), nullptr, 0, SETTLE_WAIT_MS, nullptr);
         }
         return inFlight == 0;
     }
@@ -58,44 +86,39 @@ private:
     void poll() {
         if (inFlight == 0) return;
         int unused = 0;
-        curl_multi_perform(multi.get(), &unused);
+        curl().multiPerform(multi.get(), &unused);
         // Removing a transfer withdraws its message, so a listener may close any other request.
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &unused)) {
+        while (const CURLMsg* message = curl().multiInfoRead(multi.get(), &unused)) {
             void* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<HttpTransfer*>(transfer)->finish(message->data.result);
         }
     }
 
-    static CURLM* createMulti() {
-        [[maybe_unused]] static const CURLcode ONCE = curl_global_init(CURL_GLOBAL_DEFAULT);
-        return curl_multi_init();
-    }
-
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{createMulti(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl().multiInit(), curl().multiCleanup};
     int inFlight = 0;
 };
 
 HttpTransfer::HttpTransfer(const std::string& url, size_t bodyLimit, Delegate<void()> whenDone)
     : client(runScoped<HttpClient::OfRun>().client),
-      handle(curl_easy_init(), curl_easy_cleanup),
+      handle(curl().easyInit(), curl().easyCleanup),
       maxBodyBytes(bodyLimit),
       onDone(whenDone) {
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    CURL* easy = handle.get();
+    curl().easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl().easySetopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl().easySetopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+    curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise, aborting a transfer waits for its name lookup to end.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
-    client->add(curl);
+    curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
+    curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
+    curl().easySetopt(easy, CURLOPT_PRIVATE, this);
+    client->add(easy);
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -116,11 +139,11 @@ size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* transf
 
 void HttpTransfer::finish(int result) {
     long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_WRITE_ERROR) {
         failure = "the reply is too large";
     } else if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
-        failure = curl_easy_strerror(static_cast<CURLcode>(result));
+        failure = curl().easyStrerror(static_cast<CURLcode>(result));
     } else if (status / 100 != 2) {
         failure = concat("status ", status);
     }
