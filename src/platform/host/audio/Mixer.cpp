@@ -15,8 +15,8 @@ std::optional<uint64_t> Mixer::play(const SoundPtr& sound, double gain, Audio::E
     const std::lock_guard lock(mutex);
     Voice* voice = voiceFor(sound);
     if (!voice) return {};
-    if (sound->streamed() && !voice->decoder) {
-        voice->decoder = std::make_unique<Mp3Decoder>(sound->compressed());
+    if (sound->streamed() && !voice->stream) {
+        voice->stream = std::make_unique<Mp3Stream>(sound->compressed());
     }
     voice->sound = sound;
     voice->id = ++lastId;
@@ -75,12 +75,13 @@ void Mixer::add(Voice& voice, std::span<float> samples) {
     const auto gain = static_cast<float>(voice.gain);
     while (voice.position < voice.end && std::ssize(samples) >= AUDIO_SIDES) {
         const int64_t first = voice.position % voice.sound->frames();
-        const int64_t frames = std::min<int64_t>(
-            {voice.sound->frames() - first, std::ssize(samples) / AUDIO_SIDES, BLOCK_FRAMES});
+        const std::span<const float> source =
+            voice.stream ? voice.stream->from(first)
+                         : std::span(voice.sound->samples()).subspan(static_cast<size_t>(first * AUDIO_SIDES));
+        const int64_t frames =
+            std::min<int64_t>(voice.sound->frames() - first,
+                              std::min(std::ssize(samples), std::ssize(source)) / AUDIO_SIDES);
         const auto count = static_cast<size_t>(frames * AUDIO_SIDES);
-        if (voice.decoder) voice.decoder->read(first, std::span(decoded).first(count));
-        const float* source =
-            voice.decoder ? decoded.data() : voice.sound->samples().data() + first * AUDIO_SIDES;
         for (size_t i = 0; i < count; ++i) samples[i] += source[i] * gain;
         samples = samples.subspan(count);
         voice.position += frames;

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/host/audio/Audio.h"
-#include "platform/host/audio/Mp3Decoder.h"
+#include "platform/host/audio/Mp3Stream.h"
 
 namespace platform {
 
@@ -37,7 +37,7 @@ public:
 private:
     struct Voice {
         SoundPtr sound;  // null while the voice is free
-        std::unique_ptr<Mp3Decoder> decoder;
+        std::unique_ptr<Mp3Stream> stream;
         uint64_t id = 0;
         double gain = 0;
         // Both count frames and run on across the plays that were spliced onto the voice.
@@ -54,7 +54,6 @@ private:
 
     std::mutex mutex;
     std::array<Voice, Audio::CHANNELS> voices;
-    std::array<float, BLOCK_FRAMES * AUDIO_SIDES> decoded{};
     uint64_t lastId = 0;
 };
 
