@@ -83,6 +83,7 @@ void BitmapData::dispose() {
 
 uint32_t BitmapData::premultiply(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
+    if (alpha == 0) return 0;
     return alpha == 0xFF ? argb : scaleColor(argb, alpha, 0xFF);
 }
 

@@ -21,9 +21,18 @@ void prepareLibrary() {
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+[[noreturn]] void refuse() {
+    throw DecodeError(concat("bad picture: ", SDL_GetError()));
+}
+
 Surface checked(SDL_Surface* surface) {
-    if (!surface) throw DecodeError(concat("bad picture: ", SDL_GetError()));
+    if (!surface) refuse();
     return {surface, SDL_FreeSurface};
+}
+
+SDL_Surface* surfaceOver(std::span<uint32_t> argb, int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
 }
 
 void checkSize(int width, int height) {
@@ -47,15 +56,15 @@ BitmapDataPtr decode(ByteView file) {
     prepareLibrary();
     const Surface loaded =
         checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true));
-    const Surface argb =
-        checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    checkSize(argb->w, argb->h);
+    checkSize(loaded->w, loaded->h);
 
-    auto picture = std::make_shared<BitmapData>(argb->w, argb->h);
+    // Converted straight into the picture, which stays transparent where a colour key leaves gaps.
+    auto picture = std::make_shared<BitmapData>(loaded->w, loaded->h, true, 0);
     const std::span<uint32_t> pixels = picture->editPixels();
-    // Rows of four-byte pixels have no padding.
-    const auto* source = static_cast<const uint32_t*>(argb->pixels);
-    std::transform(source, source + pixels.size(), pixels.begin(), BitmapData::premultiply);
+    const Surface argb = checked(surfaceOver(pixels, loaded->w, loaded->h));
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, argb.get(), nullptr) != 0) refuse();
+    std::ranges::transform(pixels, pixels.begin(), BitmapData::premultiply);
     return picture;
 }
 
@@ -63,10 +72,7 @@ Bytes encodePng(const BitmapData& picture) {
     prepareLibrary();
     std::vector<uint32_t> argb(picture.pixels().size());
     std::ranges::transform(picture.pixels(), argb.begin(), BitmapData::unpremultiply);
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), picture.width(), picture.height(), 32,
-                                           picture.width() * 4, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
+    const Surface surface(surfaceOver(argb, picture.width(), picture.height()), SDL_FreeSurface);
 
     Bytes png;
     SDL_RWops stream{};
