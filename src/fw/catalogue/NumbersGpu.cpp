@@ -13,6 +13,7 @@ NumbersGpu::NumbersGpu(std::string_view className) {
           &number_8, &number_9, &number_10, &number_11, &number_12, &number_13, &number_14}) {
         bds.push_back(*glyph ? (*glyph)->texture() : nullptr);
     }
+    gpu::Texture::gather(bds);
 }
 
 }  // namespace flitwen

@@ -1,13 +1,22 @@
 #include "platform/gpu/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Numbers.h"
 #include "platform/gpu/TexturePage.h"
 
 namespace gpu {
 
 using platform::BitmapData;
 using platform::Rect;
+
+namespace {
+
+// Keeps a smoothed texture from sampling its neighbour on a page.
+constexpr double GAP = 2;
+
+}  // namespace
 
 TexturePtr Texture::fromBitmapData(platform::BitmapDataPtr pixels) {
     if (!pixels) throw std::invalid_argument("a texture needs a picture");
@@ -27,6 +36,25 @@ TexturePtr Texture::fromTexture(const Texture& parent, const Rect& region) {
 
 TexturePtr Texture::empty(int width, int height) {
     return fromBitmapData(std::make_shared<BitmapData>(width, height, true, 0));
+}
+
+void Texture::gather(std::span<const TexturePtr> textures) {
+    platform::Point size{GAP, GAP};
+    for (const TexturePtr& texture : textures) {
+        if (texture) size = {size.x + texture->width() + GAP, std::max(size.y, texture->height())};
+    }
+    const auto pixels =
+        std::make_shared<BitmapData>(platform::toInt(size.x), platform::toInt(size.y), true, 0);
+    const auto page = std::make_shared<TexturePage>(pixels);
+
+    double x = GAP;
+    for (const TexturePtr& texture : textures) {
+        if (!texture) continue;
+        pixels->copyPixels(texture->page().pixels(), texture->region_, {x, 0});
+        texture->page_ = page;
+        texture->region_ = {x, 0, texture->width(), texture->height()};
+        x += texture->width() + GAP;
+    }
 }
 
 Texture::Texture(std::shared_ptr<TexturePage> wholePicture, const Rect& onPage)

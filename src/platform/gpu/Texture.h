@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/base/BitmapData.h"
@@ -21,6 +22,9 @@ public:
     static TexturePtr fromTexture(const Texture& parent, const platform::Rect& region);
     // Fully transparent.
     static TexturePtr empty(int width, int height);
+    // Moves a few small textures onto one page, so that images can mix them in one draw call. Later
+    // edits of their pictures no longer show. Null ones are passed over.
+    static void gather(std::span<const TexturePtr> textures);
 
     Texture(std::shared_ptr<TexturePage> wholePicture, const platform::Rect& onPage);
 

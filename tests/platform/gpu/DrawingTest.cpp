@@ -162,6 +162,18 @@ TEST_P(DrawingTest, TexturesComeBackAfterALostContext) {
     EXPECT_THAT(rowsOf(device.shot()), ElementsAre("RG", "BY"));
 }
 
+TEST(BatchingTest, GatheredTexturesLookAsBeforeAndShareACall) {
+    TestHost device({5, 2});
+    const std::array textures{flag(), TexturePtr(), test::textureOf({"WBW"})};
+    addImage(device.stage(), textures[0]);
+    addImage(device.stage(), textures[2], 2);
+    EXPECT_EQ(device.drawCalls(), 2);
+
+    Texture::gather(textures);
+    EXPECT_EQ(device.drawCalls(), 1);
+    EXPECT_THAT(rowsOf(device.shot()), ElementsAre("RGWBW", "BYKKK"));
+}
+
 TEST(BatchingTest, ARunOfOnePageIsOneCallAndWhatIsOutOfSightDoesNotBreakIt) {
     TestHost device({32, 32});
     Stage& stage = device.stage();
