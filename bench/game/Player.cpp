@@ -11,6 +11,7 @@
 #include "fw/menus/StateMainGpu.h"
 #include "fw/play/StateGameGpu.h"
 #include "platform/base/Random.h"
+#include "platform/classic/Stage.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Painter.h"
 #include "platform/host/Clock.h"
@@ -175,6 +176,8 @@ void Player::skipFrame() {
 }
 
 void Player::paint(gpu::RenderTarget& target) {
+    overlay.update(classic::Stage::i(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    require(!overlay.picture(), "something covers the flight");
     gpu::Engine& engine = *gpu::Engine::current();
     gpu::Painter painter(target, SCREEN_WIDTH, SCREEN_HEIGHT);
     engine.stage().drawInto(painter, engine.viewPort());

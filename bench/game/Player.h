@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/classic/Overlay.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Host.h"
 
@@ -43,7 +44,7 @@ public:
     // A frame that does not wait and is not drawn.
     void skipFrame();
 
-    // Sends the present scene somewhere other than the window.
+    // Does what `draw` does, but sends the scene somewhere other than the window.
     void paint(gpu::RenderTarget& target);
     int drawCalls() { return host.window().renderer().drawCalls(); }
 
@@ -53,6 +54,7 @@ private:
     platform::Host host;
     // None in virtual time.
     std::optional<platform::FrameLoop> loop;
+    classic::Overlay overlay;
     double frameSeconds;
     int framesRun = 0;
     int framesFlown = 0;
