@@ -8,6 +8,19 @@ using platform::Matrix;
 using platform::Point;
 using platform::Rect;
 
+namespace {
+
+constexpr size_t CACHE_LINE = 64;
+
+// By the next frame, the tree has left the processor's cache. Asking for all children at once is
+// much faster than waiting for each in its turn.
+void prefetch(const DisplayObject& object) {
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t at = 0; at < sizeof(Sprite); at += CACHE_LINE) __builtin_prefetch(bytes + at);
+}
+
+}  // namespace
+
 Rect Sprite::contentBounds(const Matrix& transform) const {
     const Rect content = DisplayContainer::contentBounds(transform);
     return clipRect ? content.intersected(transform.apply(*clipRect)) : content;
@@ -16,6 +29,7 @@ Rect Sprite::contentBounds(const Matrix& transform) const {
 void Sprite::paint(Painter& painter, const PaintState& state) {
     const Rect outerClip = painter.clip();
     if (clipRect) painter.setClip(outerClip.intersected(state.transform.apply(*clipRect)));
+    for (const Child& child : children()) prefetch(*child);
     for (const Child& child : children()) {
         if (child->visible() && child->alpha() > 0) child->paint(painter, state.inside(*child));
     }
