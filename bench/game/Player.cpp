@@ -83,8 +83,9 @@ int Player::enterGame() {
         flitwen::StateMainGpu* menu = g.stateMainGpu.get();
         const bool wasOpen = menu && menu->touchable();
         if (menu) tap(menu->getChildByName("btnStart")->bounds().center());
-        // Replies come at their own time and use up random numbers; the rows must not depend on it.
-        if (wasOpen) platform::Random::i().seed(SEED);
+        // Replies come at their own time and use up random numbers; the scene must not depend on
+        // it.
+        platform::Random::i().seed(SEED);
         awaitFrame();
         const bool answered = wasOpen && !menu->touchable();
         update();
