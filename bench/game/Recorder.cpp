@@ -52,8 +52,8 @@ void Recorder::draw(const gpu::Batch& batch) {
         const Point place = placeOf(page, {first.x, first.y, last.x - first.x, last.y - first.y});
         for (gpu::Batch::Vertex& vertex : quad) {
             const Point texel = texelOf(vertex);
-            vertex.u = static_cast<float>((texel.x - first.x + place.x) / ATLAS_SIDE);
-            vertex.v = static_cast<float>((texel.y - first.y + place.y) / ATLAS_SIDE);
+            vertex.u = static_cast<float>((texel.x - first.x + place.x) / ATLAS_WIDTH);
+            vertex.v = static_cast<float>((texel.y - first.y + place.y) / ATLAS_HEIGHT);
         }
         frames.back().quads.push_back(quad);
     }
@@ -64,9 +64,10 @@ Point Recorder::placeOf(const platform::BitmapData& page, const Rect& region) {
     Point& place = entry->second;
     if (!isNew) return place;
 
-    if (shelf.width + region.width > ATLAS_SIDE) shelf = {0, shelf.bottom() + GAP, 0, 0};
+    if (shelf.width + region.width > ATLAS_WIDTH) shelf = {0, shelf.bottom() + GAP, 0, 0};
     place = {shelf.width, shelf.y};
-    refuse(region.width > ATLAS_SIDE || place.y + region.height > ATLAS_SIDE, "so many pictures");
+    refuse(region.width > ATLAS_WIDTH || place.y + region.height > ATLAS_HEIGHT,
+           "so many pictures");
     shelf.width += region.width + GAP;
     shelf.height = std::max(shelf.height, region.height);
     atlas.copyPixels(page, region, place);

@@ -24,6 +24,10 @@ public:
     void save(const std::string& folder) const;
 
 private:
+    // No larger than it must be, for the bare loop has to decode it before its first picture.
+    static constexpr int ATLAS_WIDTH = 512;
+    static constexpr int ATLAS_HEIGHT = 128;
+
     struct Frame {
         uint32_t backgroundRgb;
         std::vector<gpu::Batch::Corners> quads;
@@ -32,10 +36,8 @@ private:
     // Where that part of a page lies in the atlas.
     platform::Point placeOf(const platform::BitmapData& page, const platform::Rect& region);
 
-    static constexpr int ATLAS_SIDE = 512;
-
     std::vector<Frame> frames;
-    platform::BitmapData atlas{ATLAS_SIDE, ATLAS_SIDE, true, 0};
+    platform::BitmapData atlas{ATLAS_WIDTH, ATLAS_HEIGHT, true, 0};
     std::map<std::tuple<const platform::BitmapData*, double, double>, platform::Point> places;
     // The row of the atlas that is being filled, as far as it is.
     platform::Rect shelf;
