@@ -5,8 +5,8 @@
 #include "Flight.h"
 #include "Usage.h"
 #include "game/Player.h"
-#include "game/Tally.h"
 #include "servers/LocalServer.h"
+#include "support/Tally.h"
 
 namespace bench {
 namespace {
@@ -26,7 +26,7 @@ void frameAtRow(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) {
         player.steer();
         player.awaitFrame();
-        Tally tally;
+        test::Tally tally;
         const double start = wallSeconds();
         player.update();
         player.paint(tally);

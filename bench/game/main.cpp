@@ -10,10 +10,10 @@
 #include "Usage.h"
 #include "game/Player.h"
 #include "game/Recorder.h"
-#include "game/Tally.h"
 #include "platform/base/Log.h"
 #include "platform/codec/Json.h"
 #include "support/AllocationCounter.h"
+#include "support/Tally.h"
 
 namespace bench {
 namespace {
@@ -83,7 +83,7 @@ Figures watchFlight(Player& player) {
     for (size_t frame = 0; frame < MEASURED_FRAMES; ++frame) {
         if (player.steer() && std::exchange(tapShown, false)) framesSinceTap = 0;
         player.awaitFrame();
-        Tally tally;
+        test::Tally tally;
         const double start = wallSeconds();
         player.update();
         player.paint(tally);

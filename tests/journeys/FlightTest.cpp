@@ -4,7 +4,10 @@
 #include "app/G.h"
 #include "fw/play/StateGameGpu.h"
 #include "platform/base/Numbers.h"
+#include "platform/gpu/Engine.h"
+#include "platform/gpu/Painter.h"
 #include "support/AllocationCounter.h"
+#include "support/Tally.h"
 
 namespace test {
 namespace {
@@ -182,20 +185,25 @@ TEST_F(FlightTest, AllocatesNothing) {
     // The start-up's requests end whenever the machine gets to them.
     ASSERT_TRUE(device->settle());
     device->setCollisions(false);
-    const auto fly = [this](int flaps) {
+    // Not the window: the graphics driver allocates whenever it compiles another shader.
+    Tally target;
+    gpu::Engine& engine = *gpu::Engine::current();
+    const auto fly = [&](int flaps) {
         for (int flap = 0; flap < flaps; ++flap) {
             touch({flap % 3 == 0 ? 100. : 500., 700});
             run(9);
-            if (AllocationCounter::COUNTS_MALLOC || flap % 20 != 0) continue;
-            device->step();
+            gpu::Painter painter(target, options.screen->width, options.screen->height);
+            engine.stage().drawInto(painter, engine.viewPort());
+            painter.flush();
         }
     };
-    // The first picture uploads the textures, and the first tap sets up the game's opening fades.
+    // The first tap sets up the game's opening fades.
     fly(1);
     const AllocationCounter allocations;
     fly(400);
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_GT(gameState()["rawScore"].asInt(), 110);
+    EXPECT_GT(target.quads, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/gpu/RenderTarget.h"
 
-namespace bench {
+namespace test {
 
 // A render target that draws nothing, and notes a little of what it was sent.
 class Tally : public gpu::RenderTarget {
@@ -25,4 +25,4 @@ public:
     bool anyMirrored = false;
 };
 
-}  // namespace bench
+}  // namespace test
