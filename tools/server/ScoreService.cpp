@@ -12,6 +12,7 @@ using platform::Xml;
 
 constexpr int MAX_PAGE_ROWS = 100;
 constexpr int NO_RANK = -1;
+constexpr char SEPARATOR = '|';
 
 Xml reply(int error = 0) {
     return Xml("Response").set("error", error);
@@ -75,7 +76,14 @@ Xml ScoreService::getScores(const Query& query) const {
 void ScoreService::checkSignature(const Query& query,
                                   std::initializer_list<std::string_view> signedNames) const {
     std::string signedText;
-    for (std::string_view name : signedNames) signedText += query.raw(name) + '|';
+    for (std::string_view name : signedNames) {
+        const std::string& field = query.raw(name);
+        // A field that held the separator could take over the signature of a longer request.
+        if (field.find(SEPARATOR) != std::string::npos) {
+            throw BadQuery(platform::concat(name, " holds the separator"));
+        }
+        signedText += field + SEPARATOR;
+    }
     if (query.raw("sig") != platform::sha1Hex(signedText + key)) throw BadQuery("sig is wrong");
 }
 

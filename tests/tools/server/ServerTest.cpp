@@ -58,6 +58,8 @@ TEST_F(ServerTest, RefusesRequestsThatAreUnsignedAlteredOrMalformed) {
              "reportScore?lid=L&guid=G1&points=99",
              "reportScore?lid=L&guid=G1&points=999&sig=8574d87a8b270aad5ec3bc0c76523f2b9c47946c",
              "reportScore?lid=L&guid=G1&points=x&sig=24e8893217132dac426b61f749d007b0c9b3beee",
+             // The signature of a getScores request, its fields divided anew.
+             "reportScore?lid=L|5|1&guid=G1&points=1&sig=df52225280a2ce7b0cc02ff779eab2487d254ec2",
              "updateUser?guid=G1&nickname=a&tag=&sig=0",
              "getPlayerScore?lid=L&scope=1&guid=G1&sig=0",
              "getScores?guid=G1&lid=L&scope=1&rangeStart=1&rangeLength=5&sig=0",
