@@ -63,7 +63,7 @@ void BannerMediation::handleOnLoadFail(BannerAdapter& adapter) {
     countFailure(adapter);
     cur().hide(true);
     if (cur().used) pickOnward();
-    load();
+    retry();
 }
 
 void BannerMediation::timerRevival_onTimer() {

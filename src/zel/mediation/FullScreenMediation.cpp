@@ -31,7 +31,7 @@ void FullScreenMediation::handleOnLoaded(FullScreenAdapter& adapter) {
 
 void FullScreenMediation::handleOnLoadFail(FullScreenAdapter& adapter) {
     if (countFailure(adapter)) pickOnward();
-    load();
+    retry();
 }
 
 void FullScreenMediation::handleOnShow(FullScreenAdapter& adapter) {

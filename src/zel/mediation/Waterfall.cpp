@@ -1,6 +1,7 @@
 #include "zel/mediation/Waterfall.h"
 
 #include <limits>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "zel/mediation/WeightedPick.h"
@@ -28,8 +29,21 @@ void Waterfall::add(std::unique_ptr<Adapter> adapter) {
 }
 
 Adapter& Waterfall::current() {
-    if (!cur_) nextCur(FIRST_PRIORITY);
+    if (!cur_) _nextCur(FIRST_PRIORITY);
     return *cur_;
+}
+
+void Waterfall::load() {
+    loading = true;
+    do {
+        current().load();
+    } while (std::exchange(retryDue, false));
+    loading = false;
+}
+
+void Waterfall::retry() {
+    retryDue = loading;
+    if (!loading) load();
 }
 
 void Waterfall::next() {
@@ -44,7 +58,7 @@ bool Waterfall::countFailure(Adapter& adapter) {
     return true;
 }
 
-void Waterfall::nextCur(double lowestPriority) {
+void Waterfall::_nextCur(double lowestPriority) {
     double target = std::numeric_limits<double>::max();
     for (const auto& adapter : list) {
         if (!adapter->used && adapter->priority >= lowestPriority && adapter->priority < target) {
@@ -68,7 +82,7 @@ void Waterfall::nextCur(double lowestPriority) {
 
 void Waterfall::timerRevival_onTimer() {
     resetAllUsed();
-    nextCur(FIRST_PRIORITY);
+    _nextCur(FIRST_PRIORITY);
     load();
 }
 

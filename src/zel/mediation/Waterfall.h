@@ -13,7 +13,7 @@ namespace zel {
 // first adapter added is the empty one, which is current whenever no other can be.
 class Waterfall : public virtual platform::Trackable {
 public:
-    void load() { current().load(); }
+    void load();
     // Passes over the current adapter and loads the one that follows it.
     void next();
 
@@ -29,18 +29,23 @@ protected:
     // True from the second failure in a row, which marks the adapter as used.
     static bool countFailure(Adapter& adapter);
     // Picks among the adapters that come no earlier than the current one.
-    void pickOnward() { nextCur(current().priority); }
+    void pickOnward() { _nextCur(current().priority); }
+    // Loads again after a failure. A signal does not re-enter a running listener, so a failure that
+    // was reported from inside `load` is followed up once that has returned.
+    void retry();
     // Gives every adapter a new start, picks again and loads.
     virtual void timerRevival_onTimer();
 
     std::vector<std::unique_ptr<Adapter>> list;
 
 private:
-    void nextCur(double lowestPriority);
+    void _nextCur(double lowestPriority);
     void resetAllUsed();
 
     Adapter* cur_ = nullptr;
     std::vector<Adapter*> listCandidates;
+    bool loading = false;
+    bool retryDue = false;
 };
 
 }  // namespace zel

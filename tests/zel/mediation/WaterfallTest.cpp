@@ -157,6 +157,21 @@ TEST_F(WaterfallTest, ABannerShowsOnceItIsBothWantedAndLoaded) {
     EXPECT_FALSE(ad.shown);
 }
 
+TEST_F(WaterfallTest, AnAdapterThatFailsFromInsideItsLoadIsPassedOverToo) {
+    struct Broken : FakeBanner {
+        using FakeBanner::FakeBanner;
+        void load() override {
+            FakeBanner::load();
+            fail();
+        }
+    };
+    const Broken& broken = add<Broken>(banner, 1);
+    const FakeBanner& next = add<FakeBanner>(banner, 2);
+    banner.load();
+    EXPECT_EQ(broken.loads, 2);
+    EXPECT_EQ(next.loads, 1);
+}
+
 TEST_F(WaterfallTest, TheWishForABannerOutlastsFailOverAndRevival) {
     FakeBanner& first = add<FakeBanner>(banner, 1);
     FakeBanner& second = add<FakeBanner>(banner, 2);
