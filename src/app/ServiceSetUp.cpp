@@ -129,7 +129,8 @@ void ServiceSetUp::initVersionCheck() {
 }
 
 void ServiceSetUp::initVantrel() {
-    auto houseAd = std::make_unique<zel::Vantrel>();
+    auto houseAd =
+        std::make_unique<zel::Vantrel>(std::initializer_list{G::SAVE_PATH, SOUND_SETTINGS_NAME});
     houseAd->init(
         platform::concat(platform::Settings::i().text("config_server.url"), HOUSE_AD_DOCUMENT),
         canOpenScheme, *g.stage, HOUSE_AD_SHARE_OF_VIEWPORT * g.VIEWPORT_SCALED_WIDTH,

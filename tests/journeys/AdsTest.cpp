@@ -11,6 +11,7 @@
 #include "platform/extensions/VungleStandIn.h"
 #include "platform/host/Files.h"
 #include "servers/LocalServer.h"
+#include "zel/vantrel/Vantrel.h"
 
 namespace test {
 namespace {
@@ -170,6 +171,22 @@ TEST_F(AdsTest, TheHouseAdWaitsForTheSecondLaunchAndComesOnceADay) {
     device->tap("houseAd/closeButton");
     EXPECT_THAT(events("url", {"url"}), IsEmpty());
     EXPECT_FALSE(device->find("houseAd"));
+}
+
+TEST_F(AdsTest, AHouseAdPictureNamedAsASaveOfTheGameIsShownButNotCached) {
+    constexpr std::string_view SHIPPED = "quendra.png";
+    const std::string picture = Files::readText(server.documents / SHIPPED);
+    const std::string document = Files::readText(server.documents / "vantrel-android-default.txt");
+    for (const std::string_view name : {"flitwen.sav.bad", "flitwen_sound.sav"}) {
+        server.putDocument(name, picture);
+        server.putDocument(
+            "vantrel-android-default.txt",
+            std::string(document).replace(document.find(SHIPPED), SHIPPED.size(), name));
+        launchOnline();
+        EXPECT_TRUE(G::i().houseAd->isReady() || isShown("houseAd")) << name;
+        EXPECT_FALSE(Files::exists(Files::storagePath(name))) << name;
+        Files::remove(Files::storagePath("vantrel.sav"));
+    }
 }
 
 TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) {

@@ -24,7 +24,9 @@ bool drawReuse() {
 
 }  // namespace
 
-Vantrel::Vantrel() {
+Vantrel::Vantrel(std::initializer_list<std::string_view> appSaveFileNames)
+    : saveFileNames(appSaveFileNames.begin(), appSaveFileNames.end()) {
+    saveFileNames.emplace_back(VantrelDisk::FILE_NAME);
     imageLoader.onComplete.add({this, &Vantrel::imageLoader_onComplete});
     imageLoader.onError.add({this, [this] { onCacheFailed.dispatch(this); }});
 }
@@ -104,7 +106,7 @@ void Vantrel::cache() {
     if (!image) return onCacheFailed.dispatch(nullptr);
 
     chosenApp = *app;
-    imageLoader.load(*image);
+    imageLoader.load(*image, saveFileNames);
 }
 
 bool Vantrel::isCandidate(const VantrelAppData& app) {

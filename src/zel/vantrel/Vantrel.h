@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/classic/Sprite.h"
 #include "zel/vantrel/VantrelDisk.h"
@@ -21,7 +23,8 @@ public:
     // Whether the device can open a URL scheme, given without "://".
     using SchemeProbe = platform::Delegate<bool(std::string_view)>;
 
-    Vantrel();
+    // Pictures are cached beside the app's own saves, so these names are kept from them.
+    explicit Vantrel(std::initializer_list<std::string_view> appSaveFileNames = {});
     ~Vantrel() override;
 
     // `inURL` is the document's address less country and extension. Without a probe no app counts
@@ -76,6 +79,7 @@ private:
     void closeButton_onMouseDown(classic::MouseEvent& event);
     void picture_onMouseDown(classic::MouseEvent& event);
 
+    std::vector<std::string> saveFileNames;
     SchemeProbe canOpenScheme;
     classic::Sprite* parent = nullptr;
     std::shared_ptr<VantrelView> view;

@@ -10,7 +10,6 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view FILE_NAME = "vantrel.sav";
 constexpr int MAX_VIEWS_KEPT = 60;
 
 }  // namespace
@@ -42,8 +41,9 @@ void VantrelDisk::addToViewedList(std::string_view viewAppID, std::optional<Date
     const Date now{platform::Clock::i().calendarMillis()};
     Value::Array views = viewedList();
     views.emplace_back(Value::Array{viewAppID, date.value_or(now)});
-    if (std::ssize(views) > MAX_VIEWS_KEPT)
+    if (std::ssize(views) > MAX_VIEWS_KEPT) {
         views.erase(views.begin(), views.end() - MAX_VIEWS_KEPT);
+    }
     setViewedList(std::move(views));
 }
 

@@ -12,6 +12,7 @@ namespace zel {
 // document used. A value of the wrong kind reads as absent.
 class VantrelDisk : public DiskDict {
 public:
+    static constexpr std::string_view FILE_NAME = "vantrel.sav";
     static constexpr std::string_view KEY_VIEWED_LIST = "KEY_VIEWED_LIST";
     static constexpr std::string_view KEY_SAVED_COUNTRY = "KEY_SAVED_COUNTRY";
     static constexpr std::string_view KEY_SAVED_DATA = "KEY_SAVED_DATA";

@@ -12,21 +12,24 @@ namespace Files = platform::Files;
 
 namespace {
 
-// Part of the name of every save file, and of the temporary and set-aside copies of one.
-constexpr std::string_view SAVE_FILE_MARK = ".sav";
-
 bool isWebAddress(std::string_view url) {
     const std::string lower = platform::toLower(url);
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
-bool isSafeCacheName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) {
-        return c == '/' || c == '\\' || c < ' ' || c == 0x7F;
+bool isSeparatorOrControl(char16_t unit) {
+    return unit == u'/' || unit == u'\\' || unit < u' ' || (unit >= 0x7F && unit <= 0x9F);
+}
+
+// The names of a save's temporary and set-aside copies begin with its own. Some file systems
+// ignore case.
+bool isSafeCacheName(std::string_view name, std::span<const std::string> saveFileNames) {
+    const auto beginsName = [lower = platform::toLower(name)](const std::string& save) {
+        return lower.starts_with(platform::toLower(save));
     };
     return name.find_first_not_of('.') != std::string_view::npos &&
-           std::ranges::none_of(name, isForbidden) &&
-           platform::toLower(name).find(SAVE_FILE_MARK) == std::string::npos;
+           std::ranges::none_of(platform::toUtf16(name), isSeparatorOrControl) &&
+           std::ranges::none_of(saveFileNames, beginsName);
 }
 
 }  // namespace
@@ -38,11 +41,14 @@ VantrelImageLoader::VantrelImageLoader() {
     decoder.onError.add({this, &VantrelImageLoader::fail});
 }
 
-void VantrelImageLoader::load(const VantrelImageData& image) {
+void VantrelImageLoader::load(const VantrelImageData& image,
+                              std::span<const std::string> saveFileNames) {
     if (!isWebAddress(image.url)) return fail("not a web address");
 
     cachePath.reset();
-    if (isSafeCacheName(image.fileName)) cachePath = Files::storagePath(image.fileName);
+    if (isSafeCacheName(image.fileName, saveFileNames)) {
+        cachePath = Files::storagePath(image.fileName);
+    }
     if (cachePath && Files::isFile(*cachePath)) return loadFromCache();
     request.load(image.url);
 }

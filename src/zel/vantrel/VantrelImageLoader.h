@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/host/HttpRequest.h"
@@ -17,7 +18,7 @@ public:
     VantrelImageLoader();
 
     // Leads to one of the two events; a refused address or an unreadable file, before it returns.
-    void load(const VantrelImageData& image);
+    void load(const VantrelImageData& image, std::span<const std::string> saveFileNames);
 
     platform::Event<const platform::BitmapDataPtr&> onComplete;
     platform::Event<> onError;

@@ -53,7 +53,7 @@ protected:
     std::string launch(std::optional<std::string> country = "US") {
         server.takeRequests();
         heard.clear();
-        ad = std::make_unique<zel::Vantrel>();
+        ad = std::make_unique<zel::Vantrel>(std::initializer_list<std::string_view>{"flitwen.sav"});
         ad->init(
             server.url() + "config/ads", [](std::string_view s) { return s == "installed"; },
             classic::Stage::i(), 400, 800, 500, 1000, true, 0, 1);
@@ -149,12 +149,16 @@ TEST_F(VantrelTest, LaterLaunchesReuseThePictureTheDocumentAndTheFirstCountry) {
 
 TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     Files::write(Files::storagePath("flitwen.sav"), platform::asBytes("progress"));
-    for (const std::string tail : {"", "...", "flitwen.sav", "flitwen.savtmp", "flitwen_sound.sav",
+    for (const std::string tail : {"", "...", "flitwen.sav", "flitwen.savtmp", "a.png?\u0085",
                                    "VANTREL.SAV.bad", "a.png?..\\up"}) {
         servePicture("/" + tail.substr(0, tail.find('?')));
         serve(app("a", "", GENEROUS, image(tail)));
         EXPECT_EQ(launch(), "a") << tail;
     }
+
+    servePicture("/wild.savanna.png");
+    serve(app("a", "", GENEROUS, image("wild.savanna.png")));
+    EXPECT_EQ(launch(), "a");
 
     server.reply("/page.png", "<html>");
     serve(app("a", "", GENEROUS, image("page.png")));
@@ -165,7 +169,7 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
         serve(app("a", "", GENEROUS, "<Image w='1' h='1' url='" + url + "'/>"));
         EXPECT_EQ(launch(), "failed") << url;
     }
-    EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav"));
+    EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav", "wild.savanna.png"));
     EXPECT_EQ(Files::readText(Files::storagePath("flitwen.sav")), "progress");
 }
 
