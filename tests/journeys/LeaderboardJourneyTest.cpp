@@ -214,10 +214,16 @@ TEST_F(LeaderboardJourneyTest, TheRefreshButtonComesBackWhateverTheServerDoes) {
     };
 
     server.reply("/getPlayerScore", R"(<r error="0" rank="2147483647"/>)");
-    server.reply("/getScores", "<html>Please log in");
-    refresh();
-    awaitRows();
-    expectIdleAndEmpty();
+    std::string flood;
+    for (const int rank : ranksFrom(1, 1000))
+        flood += platform::concat("<Score rank='", rank, "'/>");
+    for (const std::string& garbage :
+         {std::string("<html>Please log in"), "<r><Scores>" + flood + "</Scores></r>"}) {
+        server.reply("/getScores", garbage);
+        refresh();
+        awaitRows();
+        expectIdleAndEmpty();
+    }
 
     server.setSilent(true);
     refresh();

@@ -20,6 +20,8 @@ using platform::wrappingSub;
 
 constexpr int ROWS_AROUND_PLAYER = 10;
 constexpr int PAGE_ROWS = 20;
+// A reply with more rows is garbage, and making them all would freeze the game.
+constexpr size_t MOST_ROWS_IN_A_REPLY = 10 * PAGE_ROWS;
 // Lets a reported score reach the server before the rank is asked for.
 constexpr double FETCH_DELAY_SECONDS = 1.5;
 constexpr double NUDGE_ROWS = 1.5;
@@ -100,6 +102,7 @@ void ScoresManagerLeader::leader_onGetPlayerScoreComplete(
 }
 
 void ScoresManagerLeader::leader_onGetScoresComplete(const LeaderboardGetScoresResponse& page) {
+    if (page.scores.size() > MOST_ROWS_IN_A_REPLY) return leader_onError();
     setWaiting(false);
     if (list.head) {
         merge(page);
