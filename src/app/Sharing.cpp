@@ -27,7 +27,7 @@ constexpr std::string_view MESSAGES_CHINESE[] = {"刚刚在 {0} 里匹配宝石�
                                                  "刚才在 {0} 里玩出了 {1} 分的成绩！"};
 constexpr std::string_view HASHTAG_CHINESE = "#Flitwen#";
 
-constexpr int CAPTURE_NUMBER_DIGITS = 4;
+constexpr size_t CAPTURE_NUMBER_DIGITS = 4;
 
 struct ShareLink {
     std::optional<std::string> url;
@@ -75,15 +75,10 @@ void Sharing::capture() {
 }
 
 void Sharing::saveCapture() {
-    std::string path;
-    do {
-        const std::string number =
-            zel::StringUtil::paddingLeft(platform::concat(++saveIdx), "0", CAPTURE_NUMBER_DIGITS);
-        path = Files::documentsPath("Flitwen" + number + ".png");
-    } while (Files::exists(path));
-
+    const std::string stem =
+        Files::freeDocumentStem("Flitwen", ++saveIdx, CAPTURE_NUMBER_DIGITS, {".png"});
     try {
-        Files::write(path, platform::Picture::encodePng(*bd));
+        Files::write(stem + ".png", platform::Picture::encodePng(*bd));
     } catch (const platform::FileError& error) {
         platform::logError("[Sharing::saveCapture] ", error.what());
     }

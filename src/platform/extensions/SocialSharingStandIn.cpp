@@ -26,16 +26,6 @@ constexpr Point CANCEL_BUTTON = {30, 304};
 constexpr Point POST_BUTTON = {146, 304};
 constexpr size_t FILE_NUMBER_DIGITS = 4;
 
-// The path, less its extension, of the first share that the documents folder does not hold yet.
-std::string freePathStem() {
-    for (int number = 1;; ++number) {
-        std::string digits = concat(number);
-        digits.insert(0, FILE_NUMBER_DIGITS - std::min(digits.size(), FILE_NUMBER_DIGITS), '0');
-        std::string stem = Files::documentsPath("Share" + digits);
-        if (!Files::exists(stem + ".txt") && !Files::exists(stem + ".png")) return stem;
-    }
-}
-
 }  // namespace
 
 bool SocialSharing::isSupported() {
@@ -103,7 +93,9 @@ void SocialSharingStandIn::addPreview(const BitmapData& picture) {
 }
 
 void SocialSharingStandIn::writeDraft() const {
-    const std::string stem = freePathStem();
+    int number = 1;
+    const std::string stem =
+        Files::freeDocumentStem("Share", number, FILE_NUMBER_DIGITS, {".txt", ".png"});
     if (draft.picture) Files::write(stem + ".png", Picture::encodePng(*draft.picture));
     Files::write(stem + ".txt", asBytes(draft.message));
 }

@@ -76,6 +76,17 @@ std::string documentsPath(std::string_view relative) {
     return concat(Device::i().documentsFolder, '/', relative);
 }
 
+std::string freeDocumentStem(std::string_view prefix, int& number, size_t digits,
+                             std::initializer_list<std::string_view> extensions) {
+    for (;; ++number) {
+        const std::string text = concat(number);
+        const std::string zeros(digits - std::min(digits, text.size()), '0');
+        const std::string stem = documentsPath(concat(prefix, zeros, text));
+        const auto taken = [&](std::string_view ending) { return exists(concat(stem, ending)); };
+        if (std::ranges::none_of(extensions, taken)) return stem;
+    }
+}
+
 bool exists(const std::string& path) {
     return fs::exists(statusOf(path));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,10 @@ std::string defaultApplicationFolder();
 std::string applicationPath(std::string_view relative);
 std::string storagePath(std::string_view relative);
 std::string documentsPath(std::string_view relative);
+// For numbered files such as "Shot00007.png": raises `number` until the documents folder holds it
+// with none of the extensions, and gives that path less its extension.
+std::string freeDocumentStem(std::string_view prefix, int& number, size_t digits,
+                             std::initializer_list<std::string_view> extensions);
 
 // Anything at all; a plain file; a folder.
 bool exists(const std::string& path);

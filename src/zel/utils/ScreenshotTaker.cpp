@@ -5,14 +5,13 @@
 #include "platform/codec/Picture.h"
 #include "platform/host/Files.h"
 #include "zel/utils/Juggler.h"
-#include "zel/utils/StringUtil.h"
 
 namespace zel {
 namespace {
 
 namespace Files = platform::Files;
 
-constexpr int FILE_NUMBER_DIGITS = 5;
+constexpr size_t FILE_NUMBER_DIGITS = 5;
 
 }  // namespace
 
@@ -23,9 +22,9 @@ ScreenshotTaker::ScreenshotTaker(classic::Stage& inStage, Juggler& inJuggler, in
 void ScreenshotTaker::saveShot() {
     platform::BitmapData picture(width, height, false);
     stage.capture(picture);
-    while (Files::exists(shotPath())) ++shotIdx;
+    const std::string stem = Files::freeDocumentStem("Shot", shotIdx, FILE_NUMBER_DIGITS, {".png"});
     try {
-        Files::replace(shotPath(), platform::Picture::encodePng(picture));
+        Files::replace(stem + ".png", platform::Picture::encodePng(picture));
     } catch (const platform::FileError& error) {
         platform::logError("[ScreenshotTaker::saveShot] ", error.what());
     }
@@ -45,12 +44,6 @@ void ScreenshotTaker::updateAutoShot(double ds) {
     if (autoShotIntervalCur >= 0 || (checker && !checker(*this))) return;
     autoShotIntervalCur = autoShotInterval;
     saveShot();
-}
-
-std::string ScreenshotTaker::shotPath() const {
-    const std::string number =
-        StringUtil::paddingLeft(std::to_string(shotIdx), "0", FILE_NUMBER_DIGITS);
-    return Files::documentsPath(platform::concat("Shot", number, ".png"));
 }
 
 }  // namespace zel

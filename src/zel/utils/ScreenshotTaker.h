@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/base/Delegate.h"
 
 namespace classic {
@@ -33,8 +31,6 @@ public:
     int shotIdx = 0;
 
 private:
-    std::string shotPath() const;
-
     classic::Stage& stage;
     Juggler& juggler;
     int width;
