@@ -16,7 +16,7 @@ constexpr double FONT_SIZE = 24;
 
 }  // namespace
 
-TextBoxPtr DebugPanelBase::createButton() {
+TextBoxPtr DebugPanelBase::createButton(int) {
     const size_t number = btns.size();
     platform::Rect box = FIRST_TAB;
     box.x += TAB_PITCH * static_cast<double>(number);

@@ -13,8 +13,8 @@ class SoundPackManager;
 // The pointer passes through wherever there is no control.
 class DebugPanelBase : public classic::Sprite {
 public:
-    // The next tab, labelled with its number.
-    TextBoxPtr createButton();
+    // The next tab, labelled with its number. The argument has no effect.
+    TextBoxPtr createButton(int idx = -1);
     // The first page that is linked shows at once.
     void addBtnLink(const TextBoxPtr& btn, classic::DisplayObjectPtr panel);
 

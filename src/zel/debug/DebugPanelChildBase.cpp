@@ -16,7 +16,7 @@ constexpr double FONT_SIZE = 24;
 DebugButtonHandlerPair& DebugPanelChildBase::addBtn(std::string_view text, const Handler& handler) {
     const TextBoxPtr btn = addCell(text);
     btn->setName(std::string(text));
-    btn->onClick.add({this, &DebugPanelChildBase::btn_onClick});
+    btn->onClick.add({this, &DebugPanelChildBase::onClick});
     return DebugButtonHandlerPairs.emplace_back(DebugButtonHandlerPair{btn, nullptr, handler});
 }
 
@@ -31,7 +31,7 @@ DebugButtonHandlerPair& DebugPanelChildBase::addBtnAndInput(std::string_view tex
     return pair;
 }
 
-void DebugPanelChildBase::btn_onClick(classic::MouseEvent& event) {
+void DebugPanelChildBase::onClick(classic::MouseEvent& event) {
     for (DebugButtonHandlerPair& pair : DebugButtonHandlerPairs) {
         if (pair.btn.get() == event.currentTarget) return pair.handler(pair);
     }

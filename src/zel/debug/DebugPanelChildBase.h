@@ -25,7 +25,8 @@ public:
     std::deque<DebugButtonHandlerPair> DebugButtonHandlerPairs;
 
 protected:
-    virtual void btn_onClick(classic::MouseEvent& event);
+    // Of any of the buttons; the page has no use for the event of its own that this name hides.
+    virtual void onClick(classic::MouseEvent& event);
 
 private:
     TextBoxPtr addCell(std::string_view text);

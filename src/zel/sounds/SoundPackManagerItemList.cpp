@@ -30,7 +30,7 @@ SoundPackManagerItemList::SoundPackManagerItemList(TextBoxPtr fileBox)
       layer(emplaceChild<GameSprite>()) {
     setName("fileList");
     slide.init(bg, SlideSelectBehavior2::Displays{}, layer, SNAP_PITCH, 0, 0,
-               {this, &SoundPackManagerItemList::slide_onClick}, nullptr);
+               {this, &SoundPackManagerItemList::onClick}, nullptr);
     slide.logging = true;
 }
 
@@ -62,7 +62,7 @@ TextBoxPtr SoundPackManagerItemList::addRow(std::string_view text) {
     return row;
 }
 
-void SoundPackManagerItemList::slide_onClick(const SlideSelectBehavior2::Tap& tap) {
+void SoundPackManagerItemList::onClick(const SlideSelectBehavior2::Tap& tap) {
     const classic::DisplayObjectPtr keptAlive = shared_from_this();
     removeFromParent();
     slide.removeEventListeners();

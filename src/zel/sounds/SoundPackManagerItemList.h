@@ -42,7 +42,8 @@ public:
 
 private:
     TextBoxPtr addRow(std::string_view text);
-    void slide_onClick(const SlideSelectBehavior2::Tap& tap);
+    // A tap on a row; the list has no use for the event of its own that this name hides.
+    void onClick(const SlideSelectBehavior2::Tap& tap);
 
     double cy = 0;  // the top of the next row
 };

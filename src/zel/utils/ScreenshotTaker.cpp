@@ -19,7 +19,7 @@ ScreenshotTaker::ScreenshotTaker(classic::Stage& inStage, Juggler& inJuggler, in
                                  int inHeight)
     : stage(inStage), juggler(inJuggler), width(inWidth), height(inHeight) {}
 
-void ScreenshotTaker::saveShot() {
+void ScreenshotTaker::saveShot(const platform::Value&) {
     platform::BitmapData picture(width, height, false);
     stage.capture(picture);
     const std::string stem = Files::freeDocumentStem("Shot", shotIdx, FILE_NUMBER_DIGITS, {".png"});

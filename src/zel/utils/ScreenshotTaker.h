@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Delegate.h"
+#include "platform/codec/Value.h"
 
 namespace classic {
 class Stage;
@@ -17,8 +18,8 @@ public:
     // The size is in pixels.
     ScreenshotTaker(classic::Stage& inStage, Juggler& inJuggler, int inWidth, int inHeight);
 
-    // Never overwrites a file. A shot that cannot be written is logged.
-    void saveShot();
+    // Never overwrites a file. A shot that cannot be written is logged. The argument is not read.
+    void saveShot(const platform::Value& o = {});
 
     bool isAutoShotTurnedOn() const { return autoShot; }
     // Starts the countdown afresh; the interval is in seconds.
