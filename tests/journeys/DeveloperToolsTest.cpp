@@ -58,7 +58,9 @@ TEST_F(DeveloperToolsTest, TheOverlayClosesComesBackAndLetsOtherTouchesThrough) 
     device->key(KeyCode::F1);
 
     device->tap("FPS");
-    EXPECT_TRUE(device->find("stats"));
+    const platform::Rect stats = device->node("stats").rect;
+    EXPECT_GE(stats.y, device->node("스샷").rect.bottom());
+    EXPECT_LE(stats.bottom(), device->node("tab0").rect.y);
     device->tap("btnShop");
     EXPECT_FALSE(device->find("stateShopGpu")) << "a cheat button lies over the game's";
     device->tap("tbxNameHitArea");

@@ -20,6 +20,8 @@ constexpr int SUGGESTED_COINS = 1000;
 constexpr int SUGGESTED_SCORE_MIN = 100;
 constexpr int SUGGESTED_SCORE_MAX = 200;
 constexpr double SCREENSHOT_INTERVAL = 1;  // seconds
+// The statistics lie beneath the overlay, so they go into the gap between its pages and its tabs.
+constexpr platform::Point STATS_CORNER{8, 370};
 
 std::string collisionsLabel(bool on) {
     return platform::concat("충돌", on ? 1 : 0);
@@ -109,7 +111,7 @@ void DebugPanel1::forceScore(Pair& pair) {
 
 void DebugPanel1::toggleStats(Pair& pair) {
     pair.setBtnRandomColor();
-    g.gpu->setShowStats(!g.gpu->showStats());
+    g.gpu->setShowStats(!g.gpu->showStats(), localToGlobal(STATS_CORNER));
 }
 
 void DebugPanel1::nextBanner(Pair& pair) {

@@ -36,10 +36,11 @@ void Engine::stop(bool suspendRendering) {
     pressed = nullptr;
 }
 
-void Engine::setShowStats(bool value) {
+void Engine::setShowStats(bool value, platform::Point onScreen) {
     if (value == showStats()) return;
     if (value) {
         stats = stage_->emplaceChild<StatsDisplay>();
+        stats->setPosition(onScreen.x - viewPort_.x, onScreen.y - viewPort_.y);
         juggler_.add(*stats);
     } else {
         std::exchange(stats, nullptr)->removeFromParent();

@@ -35,9 +35,9 @@ public:
     const DisplayObjectPtr& root() const { return root_; }
     const platform::Rect& viewPort() const { return viewPort_; }
 
-    // Frame rate and draw calls, in the stage's top-left corner.
+    // Frame rate and draw calls, in a box whose top-left corner is at that point of the screen.
     bool showStats() const { return stats != nullptr; }
-    void setShowStats(bool value);
+    void setShowStats(bool value, platform::Point onScreen);
 
     // One frame's tick.
     void advanceTime(double seconds);
