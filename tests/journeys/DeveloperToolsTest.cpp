@@ -90,12 +90,26 @@ TEST_F(DeveloperToolsTest, CoinsAreGivenAndSavedAndTheSaveIsCleared) {
     EXPECT_EQ(G::i().disk->coins(), 0);
 }
 
-TEST_F(DeveloperToolsTest, CollisionsSwitchOffAndOn) {
+TEST_F(DeveloperToolsTest, TheBannerLiesBeneathTheTabs) {
+    options.screen = {320, 480};
     launchToMenu();
-    for (const auto& [label, on] : {std::pair{"충돌0", false}, {"충돌1", true}}) {
+    ASSERT_TRUE(device->settle());
+    G::i().mediationMaster->bannerMediation->show(true);
+    ASSERT_TRUE(device->node("classic/banner").rect.contains(device->node("tab1").rect.center()));
+    device->tap("tab1");
+    EXPECT_TRUE(isShown("SOUND_HIT_file"));
+}
+
+TEST_F(DeveloperToolsTest, TheBirdPassesThroughMonstersUntilCollisionsAreBackOn) {
+    presetSave([](flitwen::Disk& disk) { disk.setPlayerName("Wren"); });
+    launchToMenu();
+    device->tap("--X--");
+    startGame();
+    device->key(KeyCode::F1);
+    for (const auto& [label, crashes] : {std::pair{"충돌0", false}, {"충돌1", true}}) {
         device->tap("충돌1");
-        EXPECT_EQ(device->node("충돌1").text, label);
-        EXPECT_EQ(G::i().checkHit, on);
+        EXPECT_EQ(textAt("충돌1"), label);
+        EXPECT_EQ(flyIntoAMonster(), crashes);
     }
 }
 

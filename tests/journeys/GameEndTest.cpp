@@ -19,15 +19,6 @@ class GameEndTest : public Journey {
 protected:
     Value save(std::string_view key) { return device->state()["save"][key]; }
     bool over() { return gameState()["over"].asBool(); }
-
-    // Climbs blindly, from side to side, until a monster is in the way.
-    void flyIntoAMonster() {
-        for (int frame = 0; !over(); ++frame) {
-            ASSERT_LT(frame, 3000);
-            if (frame % 10 == 0) device->key(frame % 40 < 20 ? KeyCode::RIGHT : KeyCode::LEFT);
-            run(1);
-        }
-    }
 };
 
 TEST_F(GameEndTest, AHitEndsTheGameOnceCountsUpAndRestarts) {
@@ -40,7 +31,7 @@ TEST_F(GameEndTest, AHitEndsTheGameOnceCountsUpAndRestarts) {
     takeReports();
     const Value perch = gameState()["bird"];
     flyTo(3);
-    flyIntoAMonster();
+    ASSERT_TRUE(flyIntoAMonster());
     const int score = gameState()["score"].asInt();
     EXPECT_EQ(gameState()["bird"]["vx"], 0);
     EXPECT_TRUE(isSounding("SOUND_HIT"));
@@ -115,7 +106,7 @@ TEST_F(GameEndTest, AHitDeadOnAMonstersCentreShakesItInPlace) {
 
 TEST_F(GameEndTest, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
     launchToGame();
-    flyIntoAMonster();
+    ASSERT_TRUE(flyIntoAMonster());
     device->key(KeyCode::SPACE);
     const Value fresh = gameState()["monsters"];
     run(2);

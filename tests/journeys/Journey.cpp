@@ -20,6 +20,7 @@ namespace {
 constexpr int SCREEN_FADE_FRAMES = 20;
 constexpr int FRAMES_PER_FLAP = 10;
 constexpr int MAX_FLAPS_PER_LINE = 20;
+constexpr int MAX_BLIND_FRAMES = 3000;
 constexpr int MAX_FALL_FRAMES = 300;
 constexpr int GAME_OVER_ENTRY_FRAMES = 240;
 
@@ -101,6 +102,17 @@ void Journey::flyTo(int rawScore) {
         run(FRAMES_PER_FLAP);
     }
     device->setCollisions(true);
+}
+
+bool Journey::flyIntoAMonster() {
+    const flitwen::StateGameGpu& play = *flitwen::G::i().stateGameGpu;
+    for (int frame = 0; frame < MAX_BLIND_FRAMES && !play.isGameOver; ++frame) {
+        if (frame % 10 == 0) {
+            device->key(frame % 40 < 20 ? platform::KeyCode::RIGHT : platform::KeyCode::LEFT);
+        }
+        run(1);
+    }
+    return play.isGameOver;
 }
 
 void Journey::fall() {

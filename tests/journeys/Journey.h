@@ -41,6 +41,8 @@ protected:
     void startGame();
     // Flaps with collisions off until the bird has climbed that many score lines.
     void flyTo(int rawScore);
+    // Climbs from side to side until a monster is in the way; false when none was for a long time.
+    bool flyIntoAMonster();
     // Lets the bird drop, with collisions off, until the frame in which the game ends.
     void fall();
     // Both, and on until the game-over screen has counted up and takes touches.
