@@ -1,5 +1,6 @@
 #include "game/Recorder.h"
 
+#include <ranges>
 #include <span>
 #include <stdexcept>
 
@@ -52,8 +53,8 @@ void Recorder::draw(const gpu::Batch& batch) {
         const Point place = placeOf(page, {first.x, first.y, last.x - first.x, last.y - first.y});
         for (gpu::Batch::Vertex& vertex : quad) {
             const Point texel = texelOf(vertex);
-            vertex.u = static_cast<float>((texel.x - first.x + place.x) / ATLAS_WIDTH);
-            vertex.v = static_cast<float>((texel.y - first.y + place.y) / ATLAS_HEIGHT);
+            vertex.u = static_cast<float>(texel.x - first.x + place.x);
+            vertex.v = static_cast<float>(texel.y - first.y + place.y);
         }
         frames.back().quads.push_back(quad);
     }
@@ -66,7 +67,7 @@ Point Recorder::placeOf(const platform::BitmapData& page, const Rect& region) {
 
     if (shelf.width + region.width > ATLAS_WIDTH) shelf = {0, shelf.bottom() + GAP, 0, 0};
     place = {shelf.width, shelf.y};
-    refuse(region.width > ATLAS_WIDTH || place.y + region.height > ATLAS_HEIGHT,
+    refuse(region.width > ATLAS_WIDTH || place.y + region.height > MAX_ATLAS_HEIGHT,
            "so many pictures");
     shelf.width += region.width + GAP;
     shelf.height = std::max(shelf.height, region.height);
@@ -75,9 +76,17 @@ Point Recorder::placeOf(const platform::BitmapData& page, const Rect& region) {
 }
 
 void Recorder::save(const std::string& folder) const {
-    platform::Files::write(folder + ATLAS_FILE, platform::Picture::encodePng(atlas));
+    // No larger than it must be, for the bare loop has to decode it before its first picture.
+    platform::BitmapData used(ATLAS_WIDTH, platform::toInt(shelf.bottom()));
+    used.copyPixels(atlas, used.rect(), {});
+    platform::Files::write(folder + ATLAS_FILE, platform::Picture::encodePng(used));
+
     platform::FileWriter file(folder + FRAMES_FILE);
-    for (const Frame& frame : frames) {
+    for (Frame frame : frames) {
+        for (gpu::Batch::Vertex& vertex : std::views::join(frame.quads)) {
+            vertex.u /= static_cast<float>(used.width());
+            vertex.v /= static_cast<float>(used.height());
+        }
         const FrameHeader header{frame.backgroundRgb, static_cast<uint32_t>(frame.quads.size())};
         file.append(bytesOf(&header, 1));
         file.append(bytesOf(frame.quads.data(), frame.quads.size()));

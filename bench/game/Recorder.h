@@ -24,12 +24,12 @@ public:
     void save(const std::string& folder) const;
 
 private:
-    // No larger than it must be, for the bare loop has to decode it before its first picture.
     static constexpr int ATLAS_WIDTH = 512;
-    static constexpr int ATLAS_HEIGHT = 128;
+    static constexpr int MAX_ATLAS_HEIGHT = 2048;
 
     struct Frame {
         uint32_t backgroundRgb;
+        // Their texture coordinates are pixels of the atlas, whose final height is not known yet.
         std::vector<gpu::Batch::Corners> quads;
     };
 
@@ -37,7 +37,7 @@ private:
     platform::Point placeOf(const platform::BitmapData& page, const platform::Rect& region);
 
     std::vector<Frame> frames;
-    platform::BitmapData atlas{ATLAS_WIDTH, ATLAS_HEIGHT, true, 0};
+    platform::BitmapData atlas{ATLAS_WIDTH, MAX_ATLAS_HEIGHT, true, 0};
     std::map<std::tuple<const platform::BitmapData*, double, double>, platform::Point> places;
     // The row of the atlas that is being filled, as far as it is.
     platform::Rect shelf;
