@@ -5,6 +5,8 @@
 
 #include "../Journey.h"
 #include "VirtualDisplay.h"
+#include "platform/host/Files.h"
+#include "servers/LocalServer.h"
 #include "support/Paths.h"
 
 namespace test {
@@ -121,6 +123,15 @@ protected:
         waitFor("the game-over screen", [this] { return shows(RESTART); });
     }
 
+    void leaveFromTheMenu() {
+        waitForTheMenu();
+        waitUntil("the back key to end the program", [this] {
+            display.press({"Escape", "Escape"});
+            return running->status().has_value();
+        });
+        EXPECT_EQ(running->wait(), 0) << running->output();
+    }
+
     Value saved(std::string_view key) { return saveOnDisk()[key]; }
 
     VirtualDisplay display{SCREEN};
@@ -147,12 +158,7 @@ TEST_F(ProgramTest, APlayerEntersANamePlaysAndLeavesAndTheResultIsInTheSave) {
     }
 
     display.press({"Escape"});
-    waitForTheMenu();
-    waitUntil("the back key to end the program", [this] {
-        display.press({"Escape", "Escape"});
-        return running->status().has_value();
-    });
-    EXPECT_EQ(running->wait(), 0) << running->output();
+    leaveFromTheMenu();
     EXPECT_EQ(saved("KEY_PLAYER_NAME"), Value("Jay"));
     EXPECT_GE(saved("KEY_COINS").asInt(), saved("KEY_BEST_SCORE").asInt());
     EXPECT_EQ(saved("KEY_NUM_LAUNCHES"), Value(1));
@@ -171,6 +177,24 @@ TEST_F(ProgramTest, TheDebugBuildRunsAndEndsCleanlyAndASecondCopyIsRefused) {
     EXPECT_EQ(running->wait(), 0) << running->output();
     EXPECT_THAT(running->output(), HasSubstr("[Lifecycle::onExiting]"));
     EXPECT_THAT(running->output(), testing::Not(HasSubstr("[Host::guard]")));
+    EXPECT_EQ(saved("KEY_NUM_LAUNCHES"), Value(1));
+}
+
+TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixBesideItsServer) {
+    const std::string prefix = folder / "prefix";
+    Process install({"cmake", "--install", buildPath(""), "--prefix", prefix});
+    ASSERT_EQ(install.wait(), 0) << install.output();
+    EXPECT_THAT(platform::Files::readText(prefix + "/share/applications/flitwen.desktop"),
+                HasSubstr(prefix + "/bin/flitwen-play"));
+
+    rehearse();
+    const ServerSettings freePort(LocalServer().url());
+    Process::Command command = program("flitwen-play");
+    command.front() = prefix + "/bin/flitwen-play";
+    command.back() = freePort.file();
+    running.emplace(display.command(command));
+    waitFor("the server", [this] { return platform::Files::exists(folder / "server/scores.db"); });
+    leaveFromTheMenu();
     EXPECT_EQ(saved("KEY_NUM_LAUNCHES"), Value(1));
 }
 
