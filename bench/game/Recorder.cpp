@@ -1,5 +1,6 @@
 #include "game/Recorder.h"
 
+#include <bit>
 #include <ranges>
 #include <span>
 #include <stdexcept>
@@ -76,8 +77,10 @@ Point Recorder::placeOf(const platform::BitmapData& page, const Rect& region) {
 }
 
 void Recorder::save(const std::string& folder) const {
-    // No larger than it must be, for the bare loop has to decode it before its first picture.
-    platform::BitmapData used(ATLAS_WIDTH, platform::toInt(shelf.bottom()));
+    // As small as can be, for the bare loop decodes it before its first picture; but with sides
+    // that are powers of two, like the game's atlases, for a driver may sample those faster.
+    const auto height = std::bit_ceil(static_cast<unsigned>(shelf.bottom()));
+    platform::BitmapData used(ATLAS_WIDTH, static_cast<int>(height), true, 0);
     used.copyPixels(atlas, used.rect(), {});
     platform::Files::write(folder + ATLAS_FILE, platform::Picture::encodePng(used));
 
