@@ -77,7 +77,8 @@ void Mixer::add(Voice& voice, std::span<float> samples) {
         const int64_t first = voice.position % voice.sound->frames();
         const std::span<const float> source =
             voice.stream ? voice.stream->from(first)
-                         : std::span(voice.sound->samples()).subspan(static_cast<size_t>(first * AUDIO_SIDES));
+                         : std::span(voice.sound->samples())
+                               .subspan(static_cast<size_t>(first * AUDIO_SIDES));
         const int64_t frames =
             std::min<int64_t>(voice.sound->frames() - first,
                               std::min(std::ssize(samples), std::ssize(source)) / AUDIO_SIDES);
