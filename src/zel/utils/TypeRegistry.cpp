@@ -1,10 +1,7 @@
 #include "zel/utils/TypeRegistry.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
-
 #include "platform/base/RunScoped.h"
+#include "platform/base/TypeName.h"
 
 namespace zel {
 
@@ -13,9 +10,7 @@ TypeRegistry& TypeRegistry::i() {
 }
 
 std::string TypeRegistry::nameOf(std::type_index type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return readable ? readable.get() : type.name();
+    return platform::typeName(type);
 }
 
 const ClassInfo* TypeRegistry::find(std::type_index type) const {
