@@ -18,7 +18,7 @@ using platform::Value;
 using testing::HasSubstr;
 
 constexpr platform::ScreenSize SCREEN{320, 480};
-constexpr int MOST_GAMES = 20;
+constexpr int MOST_GAMES = 60;
 
 constexpr const char* MENU_START = "stateMainGpu/btnStart";
 constexpr const char* NAME_OK = "stateAskNameGpu/btnOK";
