@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Journey.h"
 #include "platform/host/Application.h"
 
@@ -16,6 +18,12 @@ protected:
         const auto node = device->find("numericCount");
         return node ? node->text.value() : "";
     }
+    // Found by its picture: an empty cloud reads as a missing number.
+    bool showsCloud() {
+        return std::ranges::any_of(device->tree(), [](const drive::Node& node) {
+            return node.picture == "countdown_cloud";
+        });
+    }
 };
 
 TEST_F(PauseTest, FreezesTheFlightUntilTheCountdownEnds) {
@@ -26,11 +34,13 @@ TEST_F(PauseTest, FreezesTheFlightUntilTheCountdownEnds) {
     run(30);
     EXPECT_TRUE(paused());
     EXPECT_EQ(digit(), "");
+    EXPECT_FALSE(showsCloud());
 
     device->tap("btnResume");
     for (const char* expected : {"3", "2", "1"}) {
         run(2);
         EXPECT_EQ(digit(), expected);
+        EXPECT_TRUE(showsCloud());
         // Nothing reaches the bird, the overlay's buttons or the countdown.
         device->key(KeyCode::LEFT);
         pressBack();
@@ -80,6 +90,7 @@ TEST_F(PauseTest, LeavingTheAppPausesAndCancelsACountdown) {
     run(300);
     EXPECT_TRUE(paused());
     EXPECT_EQ(digit(), "");
+    EXPECT_FALSE(showsCloud());
     EXPECT_EQ(device->node("btnResume").alpha, 1);
     EXPECT_TRUE(device->node("btnResume").touchable);
 

@@ -56,7 +56,7 @@ void StatePauseGpu::waitForPlayer() {
     metResume1.stop();
     metResume2.stop();
     btnResume->setAlpha(1);
-    numericCount->setVisible(false);
+    drawCount(0);
     setTouchable(true);
     setListeningToKeys(true);
 }
@@ -80,9 +80,11 @@ void StatePauseGpu::finishCountdown() {
     g.stateGameGpu->resume();
 }
 
-// Above the Resume button, with a digit's height between them.
+// Above the Resume button, with a digit's height between them, on a cloud that an empty overlay
+// would show as a missing number.
 void StatePauseGpu::drawCount(int digit) {
     numericCount->setVisible(digit != 0);
+    countdownCloud->setVisible(digit != 0);
     if (digit == 0) return;
     const double band = 2 * g.numbersGpu->number_0->height() * g.SCALE;
     numericCount->drawNumber(digit, {0, btnResume->y() - band, g.VIEWPORT_WIDTH, band},

@@ -37,6 +37,7 @@ private:
 
     platform::Member<gpu::Image> btnResume{*this, "btnResume"};
     platform::Member<gpu::Image> btnMenuHitArea{*this, "btnMenuHitArea"};
+    platform::Member<gpu::Image> countdownCloud{*this, "countdownCloud"};
     SoundToggles soundToggles{*this};
     std::shared_ptr<AmountTile> numericCount;
 
