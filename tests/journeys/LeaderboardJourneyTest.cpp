@@ -179,6 +179,27 @@ TEST_F(LeaderboardJourneyTest, ARowThatAnotherPlayerTakesLosesTheHighlight) {
     EXPECT_LT(rows()[0]->tbxName->text().size(), 100u);
 }
 
+TEST_F(LeaderboardJourneyTest, TheNoScoresMessageWaitsForAnEmptyOrFailedAnswer) {
+    const auto expectAnswerAwaited = [&] {
+        EXPECT_TRUE(shows("loading"));
+        EXPECT_FALSE(shows("msgNoScores"));
+        awaitRows();
+        expectIdleAndEmpty();
+    };
+    // A score of 0 is not reported, so nothing can fail before the fetch.
+    launchWith(local.settings);
+    endGame({.score = 0});
+    pass(1.2);
+    expectAnswerAwaited();
+    tap("btnRefresh");
+    expectAnswerAwaited();
+
+    launchWith(offline);
+    endGame({.score = 0});
+    pass(1.2);
+    expectAnswerAwaited();
+}
+
 TEST_F(LeaderboardJourneyTest, TheScoresScreenFetchesOnlyWhileItsListIsEmpty) {
     launchWith(local.settings);
     device->tap("stateMainGpu/btnScore");

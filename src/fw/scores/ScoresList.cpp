@@ -41,6 +41,7 @@ ScoresList::ScoresList(GameOverLayout& screen)
     scoresSlide.init(scoresLayerInteractive, std::nullopt, scoresLayer, rowHeight() / 2, 0, 0, {},
                      {});
     layout.loading->setVisible(false);
+    showNoScores(false);
 
     const gpu::TextField& rank = *layout.sampleHighScoreRowRank;
     gpu::Image& selfBack = *layout.selfBack;

@@ -29,6 +29,7 @@ public:
 
     // While the refresh button is off, the waiting indicator shows.
     void enableRefresh(bool val = true);
+    // Hidden while a fetch is under way: only its answer can tell that there are none.
     void showNoScores(bool visible);
     double rowHeight() const;
 

@@ -81,7 +81,10 @@ ScoresList& ScoresManagerLeader::scoresList() const {
 
 void ScoresManagerLeader::setWaiting(bool value) {
     waiting = value;
-    if (g.stateGameOverGpu) scoresList().enableRefresh(!waiting);
+    if (!g.stateGameOverGpu) return;
+    scoresList().enableRefresh(!waiting);
+    // Only the answer can tell that there is nothing to show.
+    if (waiting) scoresList().showNoScores(false);
 }
 
 void ScoresManagerLeader::getPlayerScore() {
