@@ -1,6 +1,7 @@
 #include "platform/gpu/Renderer.h"
 
 #include <cmath>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -91,6 +92,9 @@ Renderer::Renderer(SDL_Window* window, int width, int height)
         throw platform::FatalError(platform::concat("Cannot draw: ", SDL_GetError()));
     }
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+    }
     SDL_RenderSetLogicalSize(handle(), width, height);
     newest = this;
 }
@@ -104,6 +108,9 @@ void Renderer::present(const Drawing& drawing) {
     paint(frameWidth, frameHeight, drawing);
     lastFrameDrawCalls = drawCallCount;
     SDL_RenderPresent(handle());
+    // Without a screen to swap with, the driver only lets go of a frame's buffers once told that
+    // it is done with them: every frame drawn would be kept.
+    if (finish) finish();
 }
 
 void Renderer::drawOffscreen(platform::BitmapData& destination, const Drawing& drawing) {

@@ -45,12 +45,16 @@ public:
     void draw(const Batch& batch) override;
 
 private:
+    using GlFinish = void (*)();
+
     void paint(int width, int height, const Drawing& drawing);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> context;
     int frameWidth;
     int frameHeight;
     bool software = false;
+    // Set for a window that is never shown.
+    GlFinish finish = nullptr;
     int drawCallCount = 0;
     int lastFrameDrawCalls = 0;
 };

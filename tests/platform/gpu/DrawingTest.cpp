@@ -1,12 +1,14 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "Pictures.h"
 #include "platform/classic/Stage.h"
 #include "platform/codec/Xml.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "support/AllocationCounter.h"
 #include "support/TestHost.h"
 
 namespace gpu {
@@ -218,6 +220,30 @@ TEST(BatchingTest, ASuspendedEngineKeepsItsPictureUntilTheWindowLosesIt) {
     EXPECT_EQ(device.drawCalls(), 0);
     device.host.compositor().invalidate();
     EXPECT_EQ(device.drawCalls(), 1);
+}
+
+// The heap's bytes in use are exact, unlike the process's size, and the driver's are among them.
+ptrdiff_t heapInUse() {
+    return ptrdiff_t(mallinfo2().uordblks);
+}
+
+TEST(BatchingTest, AWindowThatIsNeverShownKeepsNothingOfTheFramesDrawn) {
+    constexpr int FRAMES = 300;
+    // Some reuse of freed memory aside, a frame held on to takes tens of kilobytes.
+    constexpr ptrdiff_t MOST_BYTES_KEPT = 512 * 1024;
+    if (test::AllocationCounter::COUNTS_MALLOC) GTEST_SKIP() << "the sanitizer keeps its own heap";
+    TestHost device({64, 96});
+    const TexturePtr texture = flag();
+    const ImagePtr moving = addImage(device.stage(), texture);
+    for (int i = 1; i < 200; ++i) addImage(device.stage(), texture, i % 32 * 2, i / 32 * 2);
+    for (int frame = 0; frame < 10; ++frame) device.host.draw();
+
+    const ptrdiff_t before = heapInUse();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        moving->setX(frame % 2);
+        device.host.draw();
+    }
+    EXPECT_LT(heapInUse() - before, MOST_BYTES_KEPT);
 }
 
 TEST(TextureTest, ARegionOutsideItsPageIsRefused) {
