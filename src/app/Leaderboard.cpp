@@ -15,6 +15,10 @@ using platform::concat;
 using platform::Xml;
 
 constexpr int SCOPE = 1;
+// Replies are parsed on the frame thread. One of getScores holds rows: 200 of the longest, with
+// names of 14 characters that are all escaped, take about 40 KB. The others hold a few attributes.
+constexpr size_t MAX_ROWS_REPLY_BYTES = 64 << 10;
+constexpr size_t MAX_REPLY_BYTES = 4 << 10;
 
 std::optional<Xml> parseReply(std::string_view body) {
     try {
@@ -48,29 +52,31 @@ void Leaderboard::updateUser(std::string_view nickname, std::string_view tag) {
     const std::string escapedName = platform::percentEscape(nickname);
     const std::string escapedTag = platform::percentEscape(tag);
     send(concat("updateUser?guid=", guid, "&nickname=", escapedName, "&tag=", escapedTag),
-         sign(escapedName, escapedTag), &Leaderboard::urlLoaderUpdateUser_onComplete);
+         sign(escapedName, escapedTag), &Leaderboard::urlLoaderUpdateUser_onComplete,
+         MAX_REPLY_BYTES);
 }
 
 void Leaderboard::reportScore(std::string_view lid, int points) {
     send(concat("reportScore?lid=", lid, "&guid=", guid, "&points=", points), sign(lid, points),
-         &Leaderboard::urlLoaderReportScore_onComplete);
+         &Leaderboard::urlLoaderReportScore_onComplete, MAX_REPLY_BYTES);
 }
 
 void Leaderboard::getPlayerScore(std::string_view lid) {
     send(concat("getPlayerScore?lid=", lid, "&scope=", SCOPE, "&guid=", guid), sign(lid, SCOPE),
-         &Leaderboard::urlLoaderGetPlayerScore_onComplete);
+         &Leaderboard::urlLoaderGetPlayerScore_onComplete, MAX_REPLY_BYTES);
 }
 
 void Leaderboard::getScores(std::string_view lid, int rangeStart, int rangeLength) {
     send(concat("getScores?guid=", guid, "&lid=", lid, "&scope=", SCOPE, "&rangeStart=", rangeStart,
                 "&rangeLength=", rangeLength),
-         sign(lid, rangeLength, rangeStart, SCOPE), &Leaderboard::urlLoaderGetScores_onComplete);
+         sign(lid, rangeLength, rangeStart, SCOPE), &Leaderboard::urlLoaderGetScores_onComplete,
+         MAX_ROWS_REPLY_BYTES);
 }
 
 void Leaderboard::send(const std::string& request, const std::string& signature,
-                       ReplyHandler onReply) {
+                       ReplyHandler onReply, size_t maxReplyBytes) {
     urlLoaders.remove_if([](const platform::HttpRequest& loader) { return !loader.loading(); });
-    platform::HttpRequest& loader = urlLoaders.emplace_back();
+    platform::HttpRequest& loader = urlLoaders.emplace_back(maxReplyBytes);
     loader.onComplete.add({this, onReply});
     loader.onError.add({this, &Leaderboard::fail});
     loader.load(concat(addr, request, "&sig=", signature));

@@ -39,7 +39,8 @@ private:
 
     template <class... Fields>
     std::string sign(const Fields&... fields) const;
-    void send(const std::string& request, const std::string& signature, ReplyHandler onReply);
+    void send(const std::string& request, const std::string& signature, ReplyHandler onReply,
+              size_t maxReplyBytes);
 
     void urlLoaderUpdateUser_onComplete(std::string_view body);
     void urlLoaderReportScore_onComplete(std::string_view body);

@@ -16,7 +16,10 @@ private:
     void loaderOnComplete(std::string_view body);
     void loaderOnError(std::string_view reason);
 
-    platform::HttpRequest loader;
+    // The file holds one number.
+    static constexpr size_t MAX_REPLY_BYTES = 1 << 10;
+
+    platform::HttpRequest loader{MAX_REPLY_BYTES};
 };
 
 }  // namespace flitwen

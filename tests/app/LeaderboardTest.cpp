@@ -79,6 +79,29 @@ TEST_F(LeaderboardTest, ReadsRepliesLeniently) {
                             LeaderboardScore{6, "가", std::nullopt, -1}));
 }
 
+TEST_F(LeaderboardTest, TakesTwoHundredOfTheLongestRowsButNoReplyFarLongerThanAnyRealOne) {
+    std::string rows;
+    for (int row = 0; row < 200; ++row) {
+        // Every number at its widest, and a name of 14 characters that are all escaped.
+        rows += R"(<Score rank="-2147483648" nickname=")";
+        for (int character = 0; character < 14; ++character) rows += "&quot;";
+        rows += R"(" points="-2147483648" guid="00000000-0000-0000-0000-000000000000"/>)"
+                "\n";
+    }
+    const std::string page = R"(<r error="0"><Scores>)" + rows + "</Scores></r>";
+    EXPECT_EQ(readScores(page), "scores ");
+    EXPECT_EQ(client.getScoresResponse.scores.size(), 200u);
+
+    const std::string padding(100 << 10, ' ');
+    EXPECT_EQ(readScores(page + padding), "error ");
+    EXPECT_EQ(readPlayer(R"(<r rank="3" score="8"/>)" + padding), "error ");
+    server.reply("/updateUser", "<r/>" + padding);
+    server.reply("/reportScore", "<r/>" + padding);
+    client.updateUser("name", "");
+    client.reportScore("L", 1);
+    EXPECT_EQ(outcome(), "error error ");
+}
+
 TEST_F(LeaderboardTest, ARefusedOrUnreadableReadIsAnErrorAndKeepsTheLastResult) {
     readPlayer(R"(<r rank="3" score="8"/>)");
     readScores(R"(<r><Scores><Score rank="3"/></Scores></r>)");

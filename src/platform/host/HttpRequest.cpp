@@ -5,12 +5,12 @@
 
 namespace platform {
 
-HttpRequest::HttpRequest() = default;
+HttpRequest::HttpRequest(size_t bodyLimit) : maxBodyBytes(bodyLimit) {}
 HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::load(const std::string& url) {
     urlWithoutQuery = url.substr(0, url.find('?'));
-    transfer = std::make_unique<HttpTransfer>(url, MAX_BODY_BYTES,
+    transfer = std::make_unique<HttpTransfer>(url, maxBodyBytes,
                                               Delegate<void()>(this, &HttpRequest::finish));
     timeout.start(TIMEOUT_SECONDS, {this, [this] { fail("no reply in time"); }});
 }

@@ -17,9 +17,10 @@ class HttpTransfer;
 class HttpRequest : public virtual Trackable {
 public:
     static constexpr double TIMEOUT_SECONDS = 15;
-    static constexpr size_t MAX_BODY_BYTES = 8 << 20;
 
-    HttpRequest();
+    // A longer body is a failure. Replies are read on the frame thread, so each owner states a
+    // limit that fits what it asks for, with room to spare, and no more.
+    explicit HttpRequest(size_t bodyLimit);
     ~HttpRequest() override;
 
     // The body, valid during the call; asBytes() sees it as bytes.
@@ -41,6 +42,7 @@ private:
     void finish();
     void fail(std::string_view reason);
 
+    size_t maxBodyBytes;
     std::unique_ptr<HttpTransfer> transfer;
     Timer timeout;
     std::string urlWithoutQuery;

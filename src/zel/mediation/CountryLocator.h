@@ -15,6 +15,8 @@ namespace zel {
 class CountryLocator : public virtual platform::Trackable {
 public:
     static constexpr int N = 15;
+    // A service's whole answer about one address takes a kilobyte or two.
+    static constexpr size_t MAX_REPLY_BYTES = 16 << 10;
 
     CountryLocator();
 
@@ -35,7 +37,7 @@ private:
     size_t position = 0;
     int cur = 0;
     bool completed = false;
-    platform::HttpRequest request;
+    platform::HttpRequest request{MAX_REPLY_BYTES};
     platform::Timer timer;
 };
 

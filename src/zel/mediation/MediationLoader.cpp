@@ -7,7 +7,8 @@
 
 namespace zel {
 
-MediationLoader::MediationLoader() {
+MediationLoader::MediationLoader(size_t maxDocumentBytes)
+    : countryRequest(maxDocumentBytes), generalRequest(maxDocumentBytes) {
     countryRequest.onComplete.add({this, &MediationLoader::countryRequest_onComplete});
     countryRequest.onError.add({this, &MediationLoader::loadForEverybody});
     generalRequest.onComplete.add({this, &MediationLoader::generalRequest_onComplete});

@@ -18,7 +18,8 @@ class MediationLoader : public virtual platform::Trackable {
 public:
     enum Type { TYPE_JSON, TYPE_TEXT };
 
-    MediationLoader();
+    // A longer document counts as one that could not be fetched.
+    explicit MediationLoader(size_t maxDocumentBytes);
 
     // Without a country the loader locates it first; the empty text is a country like any other.
     MediationLoader& init(std::string inBaseURL, std::string inBaseName, std::string inExtension,

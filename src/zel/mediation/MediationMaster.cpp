@@ -10,6 +10,10 @@ using platform::Value;
 namespace {
 
 constexpr double REUSE_CHANCE = 0.75;
+// The documents are parsed on the frame thread. A configuration names a handful of networks in a
+// hundred bytes or so, and the text is one link.
+constexpr size_t MAX_CONFIGURATION_BYTES = 16 << 10;
+constexpr size_t MAX_TEXT_BYTES = 1 << 10;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ struct MediationMaster::Kind {
     std::unique_ptr<MediationLoader>& loader;
     void (MediationMaster::*start)(const Value&);
     MediationLoader::Type type = MediationLoader::TYPE_JSON;
+    size_t maxBytes = MAX_CONFIGURATION_BYTES;
 };
 
 MediationMaster::MediationMaster() = default;
@@ -59,7 +64,8 @@ void MediationMaster::startKinds(const std::optional<std::string>& country) {
         // Given no country, the loader locates one by itself.
         const std::optional<std::string> text = savedText();
         reuseOrFetch({text ? Value(*text) : Value(), FILE_TEXT, FILE_TEXT_DEFAULT_CONTENT,
-                      textMediationLoader, &MediationMaster::startText, MediationLoader::TYPE_TEXT},
+                      textMediationLoader, &MediationMaster::startText, MediationLoader::TYPE_TEXT,
+                      MAX_TEXT_BYTES},
                      std::nullopt);
     }
 }
@@ -69,7 +75,7 @@ void MediationMaster::reuseOrFetch(const Kind& kind, const std::optional<std::st
     if (!kind.saved.isNull() && platform::Random::i().chance(REUSE_CHANCE)) {
         return (this->*startKind)(kind.saved);
     }
-    kind.loader = std::make_unique<MediationLoader>();
+    kind.loader = std::make_unique<MediationLoader>(kind.maxBytes);
     kind.loader->init(URL, kind.file, "txt", kind.defaultContent, country, kind.type);
     kind.loader->onLoaded.add({this, [this, startKind](MediationLoader& loader) {
                                    (this->*startKind)(loader.mediationData);

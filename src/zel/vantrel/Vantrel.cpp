@@ -17,6 +17,9 @@ namespace {
 constexpr double REUSE_CHANCE = 0.5;
 constexpr int DAY = 1;
 constexpr int WEEK = 7;
+// The document is parsed on the frame thread, and kept in the house-ad save. Ours lists one app
+// in 300 bytes; a dozen apps with a few pictures each take a few kilobytes.
+constexpr size_t MAX_DOCUMENT_BYTES = 32 << 10;
 
 bool drawReuse() {
     return platform::Random::i().chance(REUSE_CHANCE);
@@ -71,7 +74,7 @@ void Vantrel::start(std::optional<std::string> country) {
     const std::optional<platform::Xml> saved = disk.savedData();
     if (saved && drawReuse()) return useDocument(*saved);
 
-    loader = std::make_unique<MediationLoader>();
+    loader = std::make_unique<MediationLoader>(MAX_DOCUMENT_BYTES);
     loader->init(url, "", "txt", std::nullopt, country, MediationLoader::TYPE_TEXT);
     loader->onLoaded.add({this, &Vantrel::loader_onLoaded});
     loader->startLoading();

@@ -29,7 +29,11 @@ private:
     void decoder_onComplete(const platform::BitmapDataPtr& picture);
     void fail(std::string_view reason);
 
-    platform::HttpRequest request;
+    // A picture of the largest screen's house-ad box, with room to spare; the download is copied
+    // and written to the cache on the frame thread.
+    static constexpr size_t MAX_PICTURE_BYTES = 2 << 20;
+
+    platform::HttpRequest request{MAX_PICTURE_BYTES};
     platform::PictureLoader decoder;
     std::optional<std::string> cachePath;
     // Kept until it has proved to be a picture.

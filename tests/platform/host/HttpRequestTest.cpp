@@ -11,6 +11,8 @@ namespace {
 
 using namespace testing;
 
+constexpr size_t LIMIT = 16;
+
 struct HttpRequestTest : Test {
     HttpRequestTest() {
         request->onComplete.add([this](std::string_view body) { bodies.emplace_back(body); });
@@ -25,25 +27,28 @@ struct HttpRequestTest : Test {
 
     test::TestRun run;
     test::LoopbackServer server;
-    std::unique_ptr<HttpRequest> request = std::make_unique<HttpRequest>();
+    std::unique_ptr<HttpRequest> request = std::make_unique<HttpRequest>(LIMIT);
     std::vector<std::string> bodies;
     std::vector<std::string> errors;
 };
 
-TEST_F(HttpRequestTest, SendsTheQueryAsItIsAndDeliversAnyBytes) {
+TEST_F(HttpRequestTest, SendsTheQueryAsItIsAndDeliversAnyBytesUpToTheLimit) {
     const std::string binary("a\0\xFF", 3);
     server.reply("/bytes", binary);
+    server.reply("/full", std::string(LIMIT, 'x'));
     server.redirect("/moved", "/ok");
     fetch(server.url("/bytes?name=%uAC00+@&sig=1"));
     fetch(server.url("/moved"));
-    EXPECT_THAT(bodies, ElementsAre(binary, "fine"));
-    EXPECT_THAT(server.takeRequests(), ElementsAre("/bytes?name=%uAC00+@&sig=1", "/moved", "/ok"));
+    fetch(server.url("/full"));
+    EXPECT_THAT(bodies, ElementsAre(binary, "fine", std::string(LIMIT, 'x')));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre("/bytes?name=%uAC00+@&sig=1", "/moved", "/ok", "/full"));
 }
 
 TEST_F(HttpRequestTest, FailsOnceAndWithoutShowingTheQuery) {
     server.reply("/broken", "text", 500);
     server.reply("/nowhere", "", 302);
-    server.reply("/huge", std::string(HttpRequest::MAX_BODY_BYTES + 1, 'x'));
+    server.reply("/huge", std::string(LIMIT + 1, 'x'));
     server.redirect("/local", "file:///etc/passwd");
     server.redirect("/loop", "/loop");
     for (const std::string& url :

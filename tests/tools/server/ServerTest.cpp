@@ -15,12 +15,15 @@ using server::Standing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// More than the server ever sends.
+constexpr size_t MAX_REPLY_BYTES = 1 << 20;
+
 // Every signature in this file was computed with sha1sum.
 class ServerTest : public testing::Test {
 protected:
     std::optional<std::string> fetch(const std::string& url) {
         std::optional<std::string> body;
-        platform::HttpRequest request;
+        platform::HttpRequest request(MAX_REPLY_BYTES);
         request.onComplete.add([&body](std::string_view text) { body = text; });
         request.load(url);
         EXPECT_TRUE(platform::HttpRequest::settle());

@@ -56,6 +56,8 @@ TEST_F(CountryLocatorTest, StopsAtTheFirstAnswerOfTwoCharacters) {
     scripted.reply("/geo8/country.php", "FR\n");
     scripted.reply("/geo3/json", R"({"countryCode":"F"})");
     scripted.reply("/geo11/json", R"({"country":"é-"})");
+    // Far longer than any service's answer.
+    scripted.reply("/geo1/json", R"({"country_code":"DE"})" + std::string(64 << 10, ' '));
     for (int pass = 0; pass < 5; ++pass) {
         CountryLocator another;
         start(another);
@@ -81,7 +83,7 @@ TEST_F(CountryLocatorTest, UnderstandsEveryServiceOfTheStandInServer) {
     local.settings.apply();
     for (int service = 1; service <= CountryLocator::N; ++service) {
         std::string reply;
-        HttpRequest request;
+        HttpRequest request(CountryLocator::MAX_REPLY_BYTES);
         request.onComplete.add([&reply](std::string_view body) { reply = body; });
         request.load(Services::address(service));
         ASSERT_TRUE(HttpRequest::settle());

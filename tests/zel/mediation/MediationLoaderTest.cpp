@@ -11,6 +11,8 @@ using testing::ElementsAre;
 using zel::MediationLoader;
 using Text = std::optional<std::string>;
 
+constexpr size_t MAX_DOCUMENT_BYTES = 64;
+
 class MediationLoaderTest : public testing::Test {
 protected:
     Value load(test::ScriptedServer& from, const Text& builtIn, const Text& country,
@@ -18,7 +20,7 @@ protected:
         from.settings.apply();
         int loaded = 0;
         parsingErrors = 0;
-        MediationLoader loader;
+        MediationLoader loader(MAX_DOCUMENT_BYTES);
         loader.init(from.url() + "config/", "doc", "txt", builtIn, country, type);
         loader.onLoaded.add([&loaded] { ++loaded; });
         loader.onParsingError.add([this] { ++parsingErrors; });
@@ -33,6 +35,8 @@ protected:
 };
 
 TEST_F(MediationLoaderTest, FallsBackFromTheCountryToEverybodyToTheDefault) {
+    // Valid, but longer than the loader takes: as if it could not be fetched.
+    const std::string oversized = "[1" + std::string(MAX_DOCUMENT_BYTES, ' ') + "]";
     const struct {
         Text forCountry, forEverybody, builtIn;
         const char* result;
@@ -45,6 +49,8 @@ TEST_F(MediationLoaderTest, FallsBackFromTheCountryToEverybodyToTheDefault) {
         {{}, {}, "[3]", "[3]", 0},
         {{}, "{", {}, "null", 1},
         {{}, {}, {}, "null", 0},
+        {oversized, "[2]", "[3]", "[2]", 0},
+        {{}, oversized, "[3]", "[3]", 0},
     };
     for (const auto& given : cases) {
         test::ScriptedServer server;

@@ -110,4 +110,17 @@ TEST_F(MediationMasterTest, EachKindDrawsForItselfAndTheLinkLocatesByItself) {
     EXPECT_EQ(master.country, "DE");
 }
 
+TEST_F(MediationMasterTest, ADocumentFarLongerThanAnyRealOneIsNotTaken) {
+    const std::string padding(64 << 10, ' ');
+    server.reply("/config/video_us.txt", R"({"adcolony": {}})" + padding);
+    server.reply("/config/video.txt", R"({"vungle": {}})");
+    server.reply("/config/text_us.txt", "https://example.com/" + padding);
+    master.FILE_TEXT_DEFAULT_CONTENT = "built-in";
+    master.start();
+    ASSERT_TRUE(platform::HttpRequest::settle());
+
+    EXPECT_EQ(platform::Json::print(master.used["video"]), R"({"vungle":{}})");
+    EXPECT_EQ(master.link, "built-in");
+}
+
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(VantrelTest, PicksByWeightAmongAppsThatAreNotInstalled) {
     EXPECT_EQ(launch(), "");
 }
 
+TEST_F(VantrelTest, ADocumentOrPictureFarLargerThanAnyRealOneIsNotTaken) {
+    const std::string padding(3 << 20, ' ');
+    serve(app("a", "", GENEROUS, image("big.png")) + "<!--" + padding + "-->");
+    EXPECT_EQ(launch(), "");
+
+    serve(app("a", "", GENEROUS, image("big.png")));
+    const platform::Bytes png = platform::Picture::encodePng({20, 10});
+    server.reply("/big.png", std::string(platform::asText(png)) + padding);
+    EXPECT_EQ(launch(), "failed");
+    EXPECT_THAT(storage(), ElementsAre("vantrel.sav"));
+}
+
 TEST_F(VantrelTest, PicksTheFirstPictureThatIsNearestInArea) {
     serve(
         app("a", "", GENEROUS,
