@@ -15,17 +15,19 @@ TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheNextGoodSaveHasEverything) {
     launchToGame();
     const Value before = saveOnDisk();
     const std::string temporary = folder / "storage/flitwen.savtmp";
-    std::filesystem::create_symlink("/dev/full", temporary);
 
     for (const int rawScore : {5, 2}) {
+        // The disk is full for the one save of each game.
+        std::filesystem::create_symlink("/dev/full", temporary);
         playGame(rawScore);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)))
+            << "a failed save takes its temporary file away";
         device->tap("saveError");
         EXPECT_FALSE(isShown("saveError"));
         device->tap("stateGameOverGpu/btnStart");
     }
     EXPECT_EQ(saveOnDisk(), before);
 
-    Files::remove(temporary);
     playGame(1);
     EXPECT_FALSE(isShown("saveError"));
     EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], Value(5));

@@ -54,6 +54,13 @@ fs::file_status statusOf(const std::string& path) {
     return fs::status(path, unknown);
 }
 
+// What a failed replace wrote would only take room, on a disk that may be full already. A folder of
+// that name is not the temporary file, and stays.
+void discardTemporary(const std::string& path) {
+    std::error_code ignored;
+    if (!fs::is_directory(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
+}
+
 }  // namespace
 
 namespace Files {
@@ -124,12 +131,17 @@ void write(const std::string& path, ByteView bytes) {
 
 void replace(const std::string& path, ByteView bytes) {
     const std::string temporary = concat(path, TEMPORARY_SUFFIX);
-    {
-        FileWriter writer(temporary);
-        writer.append(bytes);
-        writer.sync();
+    try {
+        {
+            FileWriter writer(temporary);
+            writer.append(bytes);
+            writer.sync();
+        }
+        Files::move(temporary, path);
+    } catch (const FileError&) {
+        discardTemporary(temporary);
+        throw;
     }
-    Files::move(temporary, path);
 }
 
 void move(const std::string& from, const std::string& to) {

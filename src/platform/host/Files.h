@@ -45,7 +45,8 @@ std::string readText(const std::string& path);
 // Creates or overwrites the file in place; missing folders on the way are made.
 void write(const std::string& path, ByteView bytes);
 // Like `write`, but whenever the process or the machine stops, the path holds either the whole old
-// file or the whole new one. Goes through a file named as the path plus "tmp".
+// file or the whole new one. Goes through a file named as the path plus "tmp", which a failure
+// removes.
 void replace(const std::string& path, ByteView bytes);
 // Gives a file another name in one step, in place of any file that has that name.
 void move(const std::string& from, const std::string& to);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "platform/host/Files.h"
@@ -43,9 +45,15 @@ TEST_F(FilesTest, ReplaceGoesThroughATemporaryFileAndKeepsTheOldOneOnFailure) {
     Files::replace(path, asBytes("old"));
     EXPECT_THAT(Files::list(run.folder / "storage"), ElementsAre("save"));
 
-    Files::createFolder(path + "tmp");
+    std::filesystem::create_symlink("/dev/full", path + "tmp");
+    EXPECT_THROW(Files::replace(path, asBytes("on a full disk")), FileError);
+    EXPECT_THAT(Files::list(run.folder / "storage"), ElementsAre("save"));
+    EXPECT_EQ(Files::readText(path), "old");
+
+    Files::createFolder(path + "tmp/not ours");
     EXPECT_THROW(Files::replace(path, asBytes("new")), FileError);
     EXPECT_EQ(Files::readText(path), "old");
+    EXPECT_TRUE(Files::isFolder(path + "tmp/not ours"));
 }
 
 TEST_F(FilesTest, AppendedBytesReachTheFileWhileItIsOpen) {
