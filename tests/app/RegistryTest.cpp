@@ -100,6 +100,16 @@ TEST_F(RegistryTest, ADuplicateKeyIsNamedByItsRow) {
                 testing::ThrowsMessage<platform::FatalError>(HasSubstr("check fail at row #1")));
 }
 
+TEST_F(RegistryTest, ARowWithAStrayCommaNamesTheKeysThatItSwallows) {
+    const test::LogCapture log;
+    loadTable(",en,de\nHello,hello, you,hallo\r\nBye,bye,tschüs\nNo,no,nein\n");
+    EXPECT_EQ(g.lclz("Hello", "de"), " you");
+    EXPECT_EQ(g.lclz("No", "de"), "No");
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::AllOf(HasSubstr("row 1 (key Hello) has 7 fields"),
+                                                 HasSubstr("texts from key Bye on"))));
+}
+
 TEST_F(RegistryTest, TheSavedLanguageGoesBeforeTheDevicesAndEnglishBeforeAnUnknownOne) {
     loadTable(",en,ko,de\nA,a,b,c\n");
     const struct {

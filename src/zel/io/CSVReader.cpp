@@ -1,5 +1,7 @@
 #include "zel/io/CSVReader.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -21,6 +23,10 @@ bool lacksOnlyLastField(const Table& rows) {
     return rows.back().size() + 1 == rows.front().size();
 }
 
+bool hasAllFields(const Table& rows) {
+    return rows.back().size() >= rows.front().size();
+}
+
 void dropShortLastRow(Table& rows) {
     const size_t found = rows.back().size();
     const size_t wanted = rows.front().size();
@@ -30,6 +36,30 @@ void dropShortLastRow(Table& rows) {
                            wanted);
     }
     rows.pop_back();
+}
+
+// The key that begins after a line break that a row took into a field.
+std::string_view keyAfter(std::string_view csv, char separator, size_t lineBreak) {
+    const std::string_view rest =
+        csv.substr(std::min(csv.find_first_not_of("\r\n", lineBreak), csv.size()));
+    return rest.substr(0, rest.find_first_of(std::string{separator, '\r', '\n'}));
+}
+
+// Only the last row can be longer than the header: once it is, no line break ends it, and it takes
+// in every row after the break that should have ended it. `looseBreak` is the first line break
+// that it took into a field while it had all its fields.
+void reportLongLastRow(const Table& rows, std::string_view csv, char separator,
+                       std::optional<size_t> looseBreak) {
+    const size_t found = rows.back().size();
+    const size_t wanted = rows.front().size();
+    if (rows.size() < 2 || found <= wanted) return;
+    const std::string swallowed =
+        looseBreak ? platform::concat(", and the texts from key ",
+                                      keyAfter(csv, separator, *looseBreak), " on are lost")
+                   : "";
+    platform::logError("[CSVReader::CSVtoArray] row ", rows.size() - 1, " (key ",
+                       rows.back().front(), ") has ", found, " fields, more than the header's ",
+                       wanted, swallowed);
 }
 
 }  // namespace
@@ -44,6 +74,7 @@ Table CSVtoArray(std::string_view csv, char separator) {
     Table rows(1);
     std::string field;
     bool quoted = false;
+    std::optional<size_t> looseBreak;
     const auto endField = [&] { rows.back().push_back(std::exchange(field, {})); };
 
     for (size_t i = 0; i < csv.size(); ++i) {
@@ -61,10 +92,12 @@ Table CSVtoArray(std::string_view csv, char separator) {
             rows.emplace_back();
             if (isLineBreak(next)) ++i;
         } else {
+            if (!quoted && isLineBreak(c) && hasAllFields(rows) && !looseBreak) looseBreak = i;
             field += c;
         }
     }
     if (lacksOnlyLastField(rows)) endField();
+    reportLongLastRow(rows, csv, separator, looseBreak);
     dropShortLastRow(rows);
     return rows;
 }

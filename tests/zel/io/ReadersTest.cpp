@@ -31,7 +31,9 @@ TEST(CSVReader, ReadsItsDialect) {
         EXPECT_EQ(CSVReader::CSVtoArray(",en,ko\n" + text, ','), rows) << text;
     }
     EXPECT_THAT(log.lines,
-                ElementsAre("[WARNING] finalData[line].length < finalData[0].length 1 3"));
+                ElementsAre("[CSVReader::CSVtoArray] row 1 (key A) has 4 fields, more than the "
+                            "header's 3, and the texts from key B on are lost",
+                            "[WARNING] finalData[line].length < finalData[0].length 1 3"));
 }
 
 TEST(CSVReader, ReadsAUtf8FileWithOrWithoutAByteOrderMark) {
