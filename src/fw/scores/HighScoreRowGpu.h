@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/LeaderboardRecords.h"
 #include "platform/gpu/Image.h"
@@ -24,6 +25,9 @@ public:
     static const std::string& parseAlias(const LeaderboardScore& record) { return record.nickname; }
     static int parseValue(const LeaderboardScore& record) { return record.points; }
     static std::string parseToString(const LeaderboardScore& record);
+    // The nickname as the row shows it: on one line, without emoji, and without the characters
+    // that would hide or reorder the text, followed by one space.
+    static std::string shownName(std::string_view nickname);
 
     HighScoreRowGpu& init(int place, const LeaderboardScore& record);
     // True when the row was drawn; a new nickname alone is no reason to.
