@@ -15,6 +15,9 @@ public:
 
     // A failure is only logged. Local files are refused, since URLs also come from servers.
     void open(const std::string& url);
+    // For an address that a server chose: opens only a site or an app's page in the store, and
+    // refuses every other scheme, which could run code or reach this machine's files.
+    void openFromServer(const std::string& url);
     bool canOpen(std::string_view url) const;
 
     // While set, answers for `canOpen`: how a test says which apps are installed.

@@ -174,7 +174,7 @@ void Vantrel::picture_onMouseDown(classic::MouseEvent& event) {
     event.stopImmediatePropagation();
     onClose.dispatch(*this);
     onLeave.dispatch(*this);
-    platform::Links::i().open(chosenApp->url);
+    platform::Links::i().openFromServer(chosenApp->url);
     view->removeFromParent();
 }
 

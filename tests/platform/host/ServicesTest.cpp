@@ -71,5 +71,34 @@ TEST(Links, AreRecordedUnlessTheyPointAtLocalFiles) {
     EXPECT_TRUE(Links::i().canOpen("market://"));
 }
 
+TEST(Links, FromAServerOnlySitesAndTheStoreOpen) {
+    const test::TestRun run;
+    const test::LogCapture log;
+    std::vector<std::string> opened;
+    Journal::i().onEntry.add(
+        [&](const Journal::Entry& entry) { opened.push_back(entry.fields.at("url").asText()); });
+    const std::vector<std::string> refused = {"javascript:alert(1)",
+                                              "JaVaScRiPt:alert(1)",
+                                              "data:text/html,<script>alert(1)</script>",
+                                              "vbscript:msgbox(1)",
+                                              "intent://scan/#Intent;scheme=zxing;end",
+                                              "smb://192.0.2.1/share",
+                                              "ftp://example.com/a",
+                                              "file:///etc/passwd",
+                                              "fb://profile/1",
+                                              " javascript:alert(1)",
+                                              "\x01javascript:alert(1)",
+                                              std::string("\0https://example.com/", 21),
+                                              "java\tscript:alert(1)",
+                                              "//example.com/",
+                                              ""};
+    const std::vector<std::string> allowed = {"https://example.com/a", "HTTP://example.com/",
+                                              "market://details?id=a.b"};
+    for (const std::string& url : refused) Links::i().openFromServer(url);
+    EXPECT_THAT(opened, testing::IsEmpty());
+    for (const std::string& url : allowed) Links::i().openFromServer(url);
+    EXPECT_EQ(opened, allowed);
+}
+
 }  // namespace
 }  // namespace platform

@@ -232,4 +232,18 @@ TEST_F(VantrelTest, ATouchClosesItOrLeavesForTheAppOrPassesBesideIt) {
     }
 }
 
+TEST_F(VantrelTest, ATapOpensOnlyASiteOrTheStoreWhateverTheDocumentSays) {
+    for (const auto& [url, opened] : {std::pair{"javascript:alert(1)", false},
+                                      {"intent:#Intent;end", false},
+                                      {"market://details?id=a", true}}) {
+        serve(concat("<App id='a' url='", url, "' weight='1'>", GENEROUS, "<Images>",
+                     image("a.png"), "</Images></App>"));
+        launch();
+        ad->show();
+        EXPECT_TRUE(StandIns::tapAt({250, 500}));
+        EXPECT_EQ(standIns.takeEvents(),
+                  opened ? std::vector<std::string>{url} : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
