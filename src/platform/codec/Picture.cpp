@@ -14,11 +14,12 @@ namespace platform::Picture {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 // The library would otherwise set itself up on first use, which two threads must not do at once.
 void prepareLibrary() {
     static std::once_flag once;
-    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    std::call_once(once, IMG_Init, IMG_INIT_PNG);
 }
 
 [[noreturn]] void refuse() {
@@ -54,8 +55,10 @@ BitmapDataPtr decode(ByteView file) {
     const Header header = readHeader(file);
     checkSize(header.width, header.height);
     prepareLibrary();
-    const Surface loaded =
-        checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true));
+    // By name: the library's own choice would follow the first bytes to any decoder it has.
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
+                        SDL_RWclose);
+    const Surface loaded = checked(IMG_LoadPNG_RW(stream.get()));
     checkSize(loaded->w, loaded->h);
 
     // Converted straight into the picture, which stays transparent where a colour key leaves gaps.

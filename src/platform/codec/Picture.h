@@ -6,8 +6,9 @@
 // Picture files to and from pixels.
 namespace platform::Picture {
 
-// Takes PNG, JPEG and GIF. Throws DecodeError for anything else, for a damaged file, and for a side
-// above BitmapData::MAX_SIDE. May be called from any thread.
+// Takes PNG, the one kind of the packs and of the downloaded pictures, and so reaches no other
+// decoder. Throws DecodeError for anything else, for a damaged file, and for a side above
+// BitmapData::MAX_SIDE. May be called from any thread.
 BitmapDataPtr decode(ByteView file);
 
 // With alpha.

@@ -9,8 +9,8 @@ struct Header {
     int height;
 };
 
-// The size that a decoder would allocate for, found without decoding. Throws DecodeError unless the
-// file is a whole PNG, JPEG or GIF: the decoders themselves do not notice that a file was cut.
+// The size that the decoder would allocate for, found without decoding. Throws DecodeError unless
+// the file is a whole PNG: the decoder itself does not notice that a file was cut.
 Header readHeader(ByteView file);
 
 }  // namespace platform::Picture

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/Text.h"
 #include "platform/codec/Picture.h"
+#include "platform/host/Files.h"
+#include "support/Paths.h"
 
 namespace platform {
 namespace {
 
-// Both are 3 by 2: the GIF green, the JPEG grey.
+// Two whole pictures of 3 by 2.
 const Bytes GIF = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xF0,
                    0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
                    0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x03,
@@ -35,31 +38,30 @@ TEST(Picture, PngKeepsColourAndAlpha) {
     EXPECT_THAT(picture->pixels(), testing::ElementsAre(0xFF123456, 0, 0, 0, 0, 0x80800000));
 }
 
-TEST(Picture, ReadsTheOtherFormatsOfTheWeb) {
-    EXPECT_EQ(Picture::decode(GIF)->getPixel32(2, 1), 0xFF00FF00);
-    EXPECT_EQ(Picture::decode(JPEG)->getPixel32(2, 1), 0xFF808080);
+// No other decoder is ever reached, so a file made to break one is refused as any foreign file is:
+// here two GIFs whose decoding frees memory that it never had, or asks for 16 GB.
+TEST(Picture, RefusesEveryKindButPng) {
+    std::vector<Bytes> files = {GIF, JPEG, toBytes(asBytes("<svg width='1' height='1'/>"))};
+    for (const char* name : {"bad_free.gif", "vast_second_frame.gif"}) {
+        files.push_back(Files::read(test::sourcePath(concat("tests/support/pictures/", name))));
+    }
+    for (const Bytes& file : files) {
+        EXPECT_THROW(Picture::decode(file), DecodeError) << asText(file).substr(0, 4);
+    }
 }
 
-TEST(Picture, RefusesCutAndForeignFiles) {
-    for (const Bytes& file : {png(), JPEG, GIF}) {
-        // A GIF's last byte comes after its picture.
-        for (size_t size = 0; size < file.size() - 1; ++size) {
-            EXPECT_THROW(Picture::decode(ByteView(file).first(size)), DecodeError) << size;
-        }
+TEST(Picture, RefusesACutFile) {
+    const Bytes file = png();
+    for (size_t size = 0; size < file.size(); ++size) {
+        EXPECT_THROW(Picture::decode(ByteView(file).first(size)), DecodeError) << size;
     }
-    EXPECT_THROW(Picture::decode(asBytes("<svg width='1' height='1'/>")), DecodeError);
 }
 
 TEST(Picture, RefusesAnOversizedPictureByItsHeader) {
-    const auto widened = [](Bytes file, std::string_view landmark, size_t offset) {
-        file.at(asText(file).find(landmark) + offset) = 0x20;
-        return file;
-    };
-    for (const Bytes& file :
-         {widened(png(), "IHDR", 6), widened(JPEG, "\xFF\xC0", 7), widened(GIF, ",", 6)}) {
-        EXPECT_THAT([&] { Picture::decode(file); },
-                    testing::ThrowsMessage<DecodeError>(testing::HasSubstr("8195x2")));
-    }
+    Bytes file = png();
+    file.at(asText(file).find("IHDR") + 6) = 0x20;
+    EXPECT_THAT([&] { Picture::decode(file); },
+                testing::ThrowsMessage<DecodeError>(testing::HasSubstr("8195x2")));
 }
 
 }  // namespace
