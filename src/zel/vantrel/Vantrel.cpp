@@ -20,6 +20,9 @@ constexpr int WEEK = 7;
 // The document is parsed on the frame thread, and kept in the house-ad save. Ours lists one app
 // in 300 bytes; a dozen apps with a few pictures each take a few kilobytes.
 constexpr size_t MAX_DOCUMENT_BYTES = 32 << 10;
+// A picture is shown fitted into the box. Four times its width and height leave room for one made
+// for a larger screen; anything beyond would hold its decoded size in memory for nothing.
+constexpr double MAX_PIXELS_PER_BOX_PIXEL = 16;
 
 bool drawReuse() {
     return platform::Random::i().chance(REUSE_CHANCE);
@@ -109,7 +112,7 @@ void Vantrel::cache() {
     if (!image) return onCacheFailed.dispatch(nullptr);
 
     chosenApp = *app;
-    imageLoader.load(*image, saveFileNames);
+    imageLoader.load(*image, MAX_PIXELS_PER_BOX_PIXEL * targetWidth * targetHeight, saveFileNames);
 }
 
 bool Vantrel::isCandidate(const VantrelAppData& app) {

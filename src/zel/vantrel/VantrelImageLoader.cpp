@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/codec/PictureHeader.h"
 #include "platform/host/Files.h"
 
 namespace zel {
@@ -41,9 +42,10 @@ VantrelImageLoader::VantrelImageLoader() {
     decoder.onError.add({this, &VantrelImageLoader::fail});
 }
 
-void VantrelImageLoader::load(const VantrelImageData& image,
+void VantrelImageLoader::load(const VantrelImageData& image, double inMaxPixels,
                               std::span<const std::string> saveFileNames) {
     if (!isWebAddress(image.url)) return fail("not a web address");
+    maxPixels = inMaxPixels;
 
     cachePath.reset();
     if (isSafeCacheName(image.fileName, saveFileNames)) {
@@ -55,7 +57,7 @@ void VantrelImageLoader::load(const VantrelImageData& image,
 
 void VantrelImageLoader::loadFromCache() {
     try {
-        decoder.load(Files::read(*cachePath));
+        decode(Files::read(*cachePath));
     } catch (const platform::FileError& error) {
         fail(error.what());
     }
@@ -63,7 +65,22 @@ void VantrelImageLoader::loadFromCache() {
 
 void VantrelImageLoader::request_onComplete(std::string_view body) {
     download = platform::toBytes(platform::asBytes(body));
-    decoder.load(download);
+    decode(download);
+}
+
+// The decoded picture would take four bytes a pixel, however small its file.
+void VantrelImageLoader::decode(platform::Bytes file) {
+    platform::Picture::Header header{};
+    try {
+        header = platform::Picture::readHeader(file);
+    } catch (const platform::DecodeError& error) {
+        return fail(error.what());
+    }
+    if (static_cast<double>(header.width) * header.height > maxPixels) {
+        return fail(platform::concat("a picture of ", header.width, 'x', header.height,
+                                     " is far larger than its box"));
+    }
+    decoder.load(std::move(file));
 }
 
 void VantrelImageLoader::decoder_onComplete(const platform::BitmapDataPtr& picture) {

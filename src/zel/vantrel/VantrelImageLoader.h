@@ -18,13 +18,16 @@ public:
     VantrelImageLoader();
 
     // Leads to one of the two events; a refused address or an unreadable file, before it returns.
-    void load(const VantrelImageData& image, std::span<const std::string> saveFileNames);
+    // A picture of more than `maxPixels` is refused by its header alone, never decoded.
+    void load(const VantrelImageData& image, double maxPixels,
+              std::span<const std::string> saveFileNames);
 
     platform::Event<const platform::BitmapDataPtr&> onComplete;
     platform::Event<> onError;
 
 private:
     void loadFromCache();
+    void decode(platform::Bytes file);
     void request_onComplete(std::string_view body);
     void decoder_onComplete(const platform::BitmapDataPtr& picture);
     void fail(std::string_view reason);
@@ -36,6 +39,7 @@ private:
     platform::HttpRequest request{MAX_PICTURE_BYTES};
     platform::PictureLoader decoder;
     std::optional<std::string> cachePath;
+    double maxPixels = 0;
     // Kept until it has proved to be a picture.
     platform::Bytes download;
 };

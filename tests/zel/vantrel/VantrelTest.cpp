@@ -6,6 +6,7 @@
 #include "platform/host/Device.h"
 #include "platform/host/Files.h"
 #include "servers/ScriptedServer.h"
+#include "support/Paths.h"
 #include "support/StandIns.h"
 #include "zel/vantrel/Vantrel.h"
 
@@ -50,13 +51,14 @@ protected:
     }
 
     // Another launch, on a screen of 500 by 1000. Tells which app is ready, or why none is.
-    std::string launch(std::optional<std::string> country = "US") {
+    std::string launch(std::optional<std::string> country = "US", double boxWidth = 400,
+                       double boxHeight = 800) {
         server.takeRequests();
         heard.clear();
         ad = std::make_unique<zel::Vantrel>(std::initializer_list<std::string_view>{"flitwen.sav"});
         ad->init(
             server.url() + "config/ads", [](std::string_view s) { return s == "installed"; },
-            classic::Stage::i(), 400, 800, 500, 1000, true, 0, 1);
+            classic::Stage::i(), boxWidth, boxHeight, 500, 1000, true, 0, 1);
         ad->onCached.add([this] { heard += ad->chosenApp->id; });
         ad->onCacheFailed.add(
             [this](zel::Vantrel* from) { heard += from ? "failed" : "no image"; });
@@ -183,6 +185,31 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     }
     EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav", "wild.savanna.png"));
     EXPECT_EQ(Files::readText(Files::storagePath("flitwen.sav")), "progress");
+}
+
+// Each would hold hundreds of megabytes, or end the game, and is refused before it is decoded,
+// also when an earlier version left it in the cache.
+TEST_F(VantrelTest, RefusesAPictureOfAnotherKindOrFarLargerThanItsBox) {
+    const auto fixture = [](std::string_view name) {
+        return Files::readText(test::sourcePath(concat("tests/support/pictures/", name)));
+    };
+    for (const char* name : {"vast.png", "vast.jpg", "bad_free.gif", "vast_second_frame.gif"}) {
+        server.reply(concat('/', name), fixture(name));
+        serve(app("a", "", GENEROUS, image(name)));
+        EXPECT_EQ(launch(), "failed") << name;
+    }
+    EXPECT_THAT(storage(), ElementsAre("vantrel.sav"));
+
+    Files::write(Files::storagePath("a.png"), platform::asBytes(fixture("vast.png")));
+    serve(app("a"));
+    EXPECT_EQ(launch(), "failed");
+}
+
+// The box of the smallest screen, 320 by 480.
+TEST_F(VantrelTest, TheShippedPictureFitsTheSmallestBox) {
+    server.reply("/quendra.png", Files::readText(test::sourcePath("assets/server/quendra.png")));
+    serve(app("a", "", GENEROUS, image("quendra.png")));
+    EXPECT_EQ(launch("US", 256, 384), "a");
 }
 
 TEST_F(VantrelTest, FitsThePictureIntoTheBoxWithTheButtonOnItsCorner) {
