@@ -28,6 +28,12 @@ constexpr double SAVED_COUNTRY_CHANCE = 0.8;
 // The part of a video that earns the free coins.
 constexpr double REWARDED_FROM = 0.8;
 
+// The networks that have adapters here: all that the save keeps of a configuration.
+constexpr std::string_view VIDEO_NETWORKS[] = {zel::VungleFullScreenAdapter::NETWORK,
+                                               zel::AdColonyFullScreenAdapter::NETWORK};
+constexpr std::string_view BANNER_NETWORKS[] = {zel::AdmobDrovakBannerAdapter::NETWORK};
+constexpr std::string_view FULL_NETWORKS[] = {zel::AdmobDrovakFullScreenAdapter::NETWORK};
+
 const std::string& setting(std::string_view key) {
     return platform::Settings::i().text(key);
 }
@@ -63,6 +69,15 @@ void MediationMasterFw::init() {
     FILE_FULL = "default_full";
     FILE_TEXT = "flitwen_share_url";
     FILE_TEXT_DEFAULT_CONTENT = Sharing::defaultURL();
+    keepOnlyWhatIsRead();
+}
+
+// An older build saved whole documents, of any size, and a link of any kind.
+void MediationMasterFw::keepOnlyWhatIsRead() {
+    if (const Value video = savedVideo(); !video.isNull()) setSavedVideo(video);
+    if (const Value banner = savedBanner(); !banner.isNull()) setSavedBanner(banner);
+    if (const Value full = savedFull(); !full.isNull()) setSavedFull(full);
+    if (const std::optional<std::string> text = savedText()) setSavedText(*text);
 }
 
 std::optional<std::string> MediationMasterFw::savedCountry() const {
@@ -90,19 +105,19 @@ void MediationMasterFw::setSavedCountry(const std::string& value) {
 }
 
 void MediationMasterFw::setSavedText(const std::string& value) {
-    g.disk->setMediationShareURL(value);
+    g.disk->setMediationShareURL(Sharing::acceptedURL(value));
 }
 
 void MediationMasterFw::setSavedBanner(const Value& value) {
-    g.disk->setMediationBanner(value);
+    g.disk->setMediationBanner(zel::Adapter::keepRanks(value, BANNER_NETWORKS));
 }
 
 void MediationMasterFw::setSavedFull(const Value& value) {
-    g.disk->setMediationFull(value);
+    g.disk->setMediationFull(zel::Adapter::keepRanks(value, FULL_NETWORKS));
 }
 
 void MediationMasterFw::setSavedVideo(const Value& value) {
-    g.disk->setMediationVideo(value);
+    g.disk->setMediationVideo(zel::Adapter::keepRanks(value, VIDEO_NETWORKS));
 }
 
 void MediationMasterFw::setupFullMediation(zel::FullScreenMediation& mediation, const Value& data) {

@@ -36,6 +36,7 @@ public:
 
 private:
     void init();
+    void keepOnlyWhatIsRead();
 
     void setupFullMediation(zel::FullScreenMediation& mediation,
                             const platform::Value& data) override;

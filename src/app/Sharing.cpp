@@ -1,5 +1,7 @@
 #include "app/Sharing.h"
 
+#include <algorithm>
+
 #include "app/G.h"
 #include "app/KiipHandlerBase.h"
 #include "platform/base/Log.h"
@@ -29,6 +31,24 @@ constexpr std::string_view HASHTAG_CHINESE = "#Flitwen#";
 
 constexpr size_t CAPTURE_NUMBER_DIGITS = 4;
 
+// Longer than any link that a message should carry.
+constexpr size_t MAX_URL_LENGTH = 256;
+constexpr std::string_view WEB_SCHEMES[] = {"http://", "https://"};
+
+// Visible ASCII only: nothing in the link can hide, turn the text around or break the line.
+bool isVisibleAscii(char c) {
+    return c > ' ' && c < '\x7F';
+}
+
+bool isShortWebAddress(std::string_view url) {
+    if (url.size() > MAX_URL_LENGTH || !std::ranges::all_of(url, isVisibleAscii)) return false;
+    const std::string lower = platform::toLower(url);
+    return std::ranges::any_of(WEB_SCHEMES, [&lower](std::string_view scheme) {
+        return lower.starts_with(scheme) && lower.size() > scheme.size() &&
+               lower[scheme.size()] != '/';
+    });
+}
+
 struct ShareLink {
     std::optional<std::string> url;
 };
@@ -40,12 +60,18 @@ std::string Sharing::URL() {
     return url ? *url : defaultURL();
 }
 
-void Sharing::setURL(std::string value) {
-    platform::runScoped<ShareLink>().url = std::move(value);
+void Sharing::setURL(std::string_view value) {
+    platform::runScoped<ShareLink>().url = acceptedURL(value);
 }
 
 std::string Sharing::defaultURL() {
     return platform::Settings::i().text("sharing.default_url");
+}
+
+std::string Sharing::acceptedURL(std::string_view candidate) {
+    if (isShortWebAddress(candidate)) return std::string(candidate);
+    platform::log("[Sharing::acceptedURL] not a short web address; the default link stays");
+    return defaultURL();
 }
 
 Sharing::Sharing() : g(G::i()) {}

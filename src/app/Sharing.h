@@ -23,8 +23,11 @@ public:
 
     // The link that messages carry: the default one until another is set.
     static std::string URL();
-    static void setURL(std::string value);
+    static void setURL(std::string_view value);
     static std::string defaultURL();
+    // The server names the link: it is taken only when it is a short web address. Otherwise the
+    // default one stands in.
+    static std::string acceptedURL(std::string_view candidate);
 
     Sharing();
 

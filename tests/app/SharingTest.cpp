@@ -37,16 +37,16 @@ TEST_F(SharingTest, WordsTheMessageForTheServiceAndTheLanguage) {
     EXPECT_EQ(sharing.getShareMessage("TWITTER", "7"),
               "I just scored 7 pts in #Flitwen! https://video.example.com/flitwen");
 
-    Sharing::setURL("link");
+    Sharing::setURL("http://x.example/l");
     const struct {
         const char* type;
         const char* language;
         double draw;
         const char* message;
     } cases[] = {
-        {"FACEBOOK", "ko", 0, "I just scored 42 pts in #Flitwen! link"},
-        {"FACEBOOK", "ja", 0, "今#Flitwenで42点を達成しました! link"},
-        {"TWITTER", "ja", 0, "今#Flitwenで42点を達成しました! link"},
+        {"FACEBOOK", "ko", 0, "I just scored 42 pts in #Flitwen! http://x.example/l"},
+        {"FACEBOOK", "ja", 0, "今#Flitwenで42点を達成しました! http://x.example/l"},
+        {"TWITTER", "ja", 0, "今#Flitwenで42点を達成しました! http://x.example/l"},
         {"SINA_WEIBO", "ja", 0.49, "刚刚在 #Flitwen# 里匹配宝石玩出了 42 分的成绩！"},
         {"SINA_WEIBO", "en", 0.5, "刚才在 #Flitwen# 里玩出了 42 分的成绩！"},
     };
@@ -54,6 +54,25 @@ TEST_F(SharingTest, WordsTheMessageForTheServiceAndTheLanguage) {
         g.language = given.language;
         platform::Random::i().script = [draw = given.draw] { return draw; };
         EXPECT_EQ(sharing.getShareMessage(given.type, "42"), given.message);
+    }
+}
+
+TEST_F(SharingTest, TakesOnlyAShortWebAddressAsTheLink) {
+    for (const std::string link : {"https://example.com/a?b=c&d=%20#e", "HTTP://x"}) {
+        Sharing::setURL(link);
+        EXPECT_EQ(Sharing::URL(), link);
+    }
+
+    std::string noise;
+    for (int byte = 0; byte < 64; ++byte) noise += static_cast<char>(byte * 167 + 13);
+    for (const std::string& link : std::vector<std::string>{
+             "javascript:alert(1)", "file:///etc/passwd", "ftp://example.com/", "example.com",
+             "https://", "http:///etc/passwd", "https://example.com/a b", "https://example.com/\n",
+             "https://example.com/\u202Egnp.exe",
+             "https://example.com/" + std::string(8 << 20, 'a'), noise, "https://" + noise, ""}) {
+        Sharing::setURL("https://example.com/before");
+        Sharing::setURL(link);
+        EXPECT_EQ(Sharing::URL(), "https://video.example.com/flitwen") << link.substr(0, 40);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/MediationMasterFw.h"
 #include "app/Sharing.h"
 #include "app/SoundPlayer.h"
+#include "platform/codec/Json.h"
 #include "platform/codec/Picture.h"
 #include "platform/extensions/AdColonyStandIn.h"
 #include "platform/extensions/VungleStandIn.h"
@@ -24,6 +25,18 @@ using testing::IsEmpty;
 
 constexpr int SECOND = 60;
 constexpr int FREE_COINS = 51;
+
+// Valid lenient JSON of at least that many bytes, mostly of keys that no adapter knows.
+std::string bloatedConfiguration(size_t bytes) {
+    std::string json = R"({ // the known networks first
+        "AdMob": {"p": 2, "w": 0x3, "extra": [1, 2,], "note": "keep out"},
+        "vungle": {"p": "high", "w": 1},
+        "adcolony": 7,)";
+    for (int key = 0; json.size() < bytes; ++key) {
+        json += platform::concat(R"("unknown)", key, R"(": {"p": 1, "w": [)", key, "]},\n");
+    }
+    return json + "}";
+}
 
 class AdsTest : public Journey {
 protected:
@@ -217,6 +230,38 @@ TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) 
                                    platform::toInt((row + 0.5) * 1.5) + 40);
     }
     EXPECT_GT(alike, 300);
+}
+
+TEST_F(AdsTest, TheSaveKeepsOnlyTheNumbersOfKnownNetworksAndAWebLink) {
+    constexpr size_t SMALL_SAVE_BYTES = 4 << 10;
+    const std::string saveFile = folder / "storage/flitwen.sav";
+    const Value bloated =
+        platform::Json::parseLenient(platform::toLower(bloatedConfiguration(3 << 20)));
+
+    // A save of an older build, on a host that starts no ads.
+    presetSave([&bloated](flitwen::Disk& disk) {
+        disk.setMediationVideo(bloated);
+        disk.setMediationBanner(bloated);
+        disk.setMediationShareURL("javascript:" + std::string(1 << 20, 'x'));
+    });
+    options.host = platform::HostKind::windows;
+    launchToMenu();
+    EXPECT_LT(Files::read(saveFile).size(), SMALL_SAVE_BYTES);
+    Value save = saveOnDisk();
+    EXPECT_EQ(platform::Json::print(save["KEY_MEDIATION_VIDEO"]),
+              R"({"adcolony":{},"vungle":{"w":1}})");
+    EXPECT_EQ(platform::Json::print(save["KEY_MEDIATION_BANNER"]), R"({"admob":{"p":2,"w":3}})");
+    EXPECT_EQ(save["KEY_MEDIATION_SHARE_URL"], Value("https://video.example.com/flitwen"));
+
+    // Documents that are fetched: one under the limit and one of megabytes.
+    server.putDocument("default_banner.txt", bloatedConfiguration(12 << 10));
+    server.putDocument("default_full.txt", bloatedConfiguration(3 << 20));
+    options.host = platform::HostKind::android;
+    launchOnline();
+    EXPECT_LT(Files::read(saveFile).size(), SMALL_SAVE_BYTES);
+    save = saveOnDisk();
+    EXPECT_EQ(platform::Json::print(save["KEY_MEDIATION_BANNER"]), R"({"admob":{"p":2,"w":3}})");
+    EXPECT_EQ(platform::Json::print(save["KEY_MEDIATION_FULL"]), R"({"admob":{"p":1,"w":1}})");
 }
 
 TEST_F(AdsTest, ADebugBuildOnAMacKeepsEveryCapture) {

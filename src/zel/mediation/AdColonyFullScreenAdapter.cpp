@@ -23,7 +23,7 @@ bool isSecondFieldTrue(std::string_view code) {
 void AdColonyFullScreenAdapter::createAndAdd(const platform::Value& data,
                                              FullScreenMediation& mediation, std::string version,
                                              std::string appID, std::string v4vcZone) {
-    const std::optional<Rank> rank = findRank(data, "adcolony");
+    const std::optional<Rank> rank = findRank(data, NETWORK);
     if (!rank) return;
     mediation.addAdapater(std::make_unique<AdColonyFullScreenAdapter>(
         std::move(version), std::move(appID), std::move(v4vcZone), rank->priority, rank->weight));

@@ -12,7 +12,10 @@ class FullScreenMediation;
 // Rewarded videos of a network that announces, in status texts, when it has one.
 class AdColonyFullScreenAdapter : public RewardedVideoAdapter {
 public:
-    // Does nothing unless the configuration names "adcolony".
+    // The network's key in a configuration.
+    static constexpr std::string_view NETWORK = "adcolony";
+
+    // Does nothing unless the configuration names NETWORK.
     static void createAndAdd(const platform::Value& data, FullScreenMediation& mediation,
                              std::string version, std::string appID, std::string v4vcZone);
 

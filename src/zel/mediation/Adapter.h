@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/base/Trackable.h"
@@ -20,6 +21,10 @@ public:
     // None when the configuration does not name the network.
     static std::optional<Rank> findRank(const platform::Value& configuration,
                                         std::string_view network);
+    // All that `findRank` reads of a configuration for these networks, and nothing else; null for
+    // one that is no object.
+    static platform::Value keepRanks(const platform::Value& configuration,
+                                     std::span<const std::string_view> networks);
 
     Adapter(double inPriority, double inWeight) : priority(inPriority), weight(inWeight) {}
 

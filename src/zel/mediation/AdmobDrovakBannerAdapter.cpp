@@ -11,7 +11,7 @@ using platform::AdMob;
 
 void AdmobDrovakBannerAdapter::createAndAdd(const platform::Value& data, BannerMediation& mediation,
                                             int size, std::string adUnitID) {
-    const std::optional<Rank> rank = findRank(data, "admob");
+    const std::optional<Rank> rank = findRank(data, NETWORK);
     if (!rank) return;
     mediation.addAdapater(std::make_unique<AdmobDrovakBannerAdapter>(size, std::move(adUnitID),
                                                                      rank->priority, rank->weight));

@@ -15,7 +15,10 @@ class BannerMediation;
 // Banners of a network that fetches one when it is shown, so that a load always succeeds at once.
 class AdmobDrovakBannerAdapter : public BannerAdapter {
 public:
-    // Does nothing unless the configuration names "admob".
+    // The network's key in a configuration.
+    static constexpr std::string_view NETWORK = "admob";
+
+    // Does nothing unless the configuration names NETWORK.
     static void createAndAdd(const platform::Value& data, BannerMediation& mediation, int size,
                              std::string adUnitID);
 

@@ -10,7 +10,7 @@ namespace zel {
 void AdmobDrovakFullScreenAdapter::createAndAdd(const platform::Value& data,
                                                 FullScreenMediation& mediation,
                                                 std::string adUnitID, Slot id) {
-    const std::optional<Rank> rank = findRank(data, "admob");
+    const std::optional<Rank> rank = findRank(data, NETWORK);
     if (!rank) return;
     mediation.addAdapater(std::make_unique<AdmobDrovakFullScreenAdapter>(
         std::move(adUnitID), id, rank->priority, rank->weight));

@@ -14,7 +14,10 @@ class AdmobDrovakFullScreenAdapter : public FullScreenAdapter {
 public:
     using Slot = platform::AdMob::Slot;
 
-    // Does nothing unless the configuration names "admob".
+    // The network's key in a configuration.
+    static constexpr std::string_view NETWORK = "admob";
+
+    // Does nothing unless the configuration names NETWORK.
     static void createAndAdd(const platform::Value& data, FullScreenMediation& mediation,
                              std::string adUnitID, Slot id = Slot::first);
 

@@ -18,7 +18,7 @@ void VungleFullScreenAdapter::createAndAdd(const platform::Value& data,
                                            FullScreenMediation& mediation,
                                            std::vector<std::string> appIDs, int orientation,
                                            bool locationEnabled, bool autoRotationEnabled) {
-    const std::optional<Rank> rank = findRank(data, "vungle");
+    const std::optional<Rank> rank = findRank(data, NETWORK);
     if (!rank) return;
     mediation.addAdapater(std::make_unique<VungleFullScreenAdapter>(
         std::move(appIDs), orientation, locationEnabled, autoRotationEnabled, rank->priority,

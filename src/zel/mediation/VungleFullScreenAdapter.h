@@ -16,7 +16,10 @@ class FullScreenMediation;
 // Rewarded videos of a network that has to be asked again and again whether it has one.
 class VungleFullScreenAdapter : public RewardedVideoAdapter {
 public:
-    // Does nothing unless the configuration names "vungle".
+    // The network's key in a configuration.
+    static constexpr std::string_view NETWORK = "vungle";
+
+    // Does nothing unless the configuration names NETWORK.
     static void createAndAdd(const platform::Value& data, FullScreenMediation& mediation,
                              std::vector<std::string> appIDs, int orientation, bool locationEnabled,
                              bool autoRotationEnabled);
