@@ -97,18 +97,38 @@ TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
     EXPECT_EQ(frameFunctions(), inAGame);
 }
 
-TEST_F(NameEntryTest, OkStartsNoGameUnderAScreenThatCameUpMeanwhile) {
+using PopupTest = Journey;
+
+// A touch a few frames after a popup was called up, on what lay under it.
+TEST_F(PopupTest, NothingUnderAPopupTakesATouchWhileItPopsIn) {
+    const struct {
+        const char* opener;
+        const char* beneath;
+        const char* notOpened;
+    } cases[] = {
+        {"stateMainGpu/btnStart", "stateMainGpu/btnScore", "stateGameOverGpu"},
+        {"tbxNameHitArea", "stateMainGpu/btnShop", "stateShopGpu"},
+    };
+    for (const auto& [opener, beneath, notOpened] : cases) {
+        SCOPED_TRACE(opener);
+        launchToMenu();
+        device->tap(opener);
+        run(3);
+        tapAndWait(beneath);
+        EXPECT_FALSE(isShown(notOpened));
+        EXPECT_TRUE(isShown("stateMainGpu/btnStart"));
+    }
+
+    // The keyboard's own keys wait for it too.
     launchToMenu();
     device->tap("stateMainGpu/btnStart");
-    tapAndWait("stateMainGpu/btnShop");
-    press("X");
-    tapAndWait("stateAskNameGpu/btnOK");
-    EXPECT_EQ(saveOnDisk()["KEY_PLAYER_NAME"], platform::Value("x"));
-    EXPECT_TRUE(isShown("stateShopGpu"));
-    EXPECT_FALSE(isShown("stateGameGpu/btnPause"));
+    run(3);
+    device->tap("stateKeyboardGpu/btnQ");
+    EXPECT_EQ(textAt("stateAskNameGpu/msg"), "");
+    pass(0.3);
+    device->tap("stateKeyboardGpu/btnW");
+    EXPECT_EQ(textAt("stateAskNameGpu/msg"), "w");
 }
-
-using PopupTest = Journey;
 
 TEST_F(PopupTest, TheExplanationGoesAtATouchButNotWhileItFades) {
     const std::string shade = "stateDialogDoubleCoinGpu/bg";

@@ -95,6 +95,26 @@ TEST_F(ShopTest, CoinsFromAFlightBuyABirdThatIsStillThereAfterARelaunch) {
     EXPECT_EQ(textAt("Bird_OrangeEagle/itemDesc"), "Total 2pts every 10m");
 }
 
+TEST_F(ShopTest, EveryShowingTakesTouchesOnlyOnceItHasFadedIn) {
+    presetSave([](Disk& disk) { disk.setCoins(1000); });
+    launchToMenu();
+    for (const char* showing : {"first", "second"}) {
+        SCOPED_TRACE(showing);
+        device->tap("btnShop");
+        run(2);
+        device->tap("tapNests");
+        device->tap("Bird_OrangeEagle");
+        pass(0.3);
+        EXPECT_TRUE(isShown("Bird_Love"));
+        EXPECT_EQ(balance(), "@1000");
+
+        device->tap("tapNests");
+        EXPECT_FALSE(isShown("Bird_Love"));
+        pressBack();
+        pass(0.4);
+    }
+}
+
 TEST_F(ShopTest, ARowOutOfTurnOrTooDearOnlyClicks) {
     openShopWith(499);
     tapAndWait("tapNests");

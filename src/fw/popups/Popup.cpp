@@ -8,8 +8,8 @@ constexpr double POP_FROM_ALPHA = 0.3;
 }  // namespace
 
 void Popup::show() {
-    setTouchable(false);
-    popIn().onOver_addEnableTouchable();
+    setAnswering(false);
+    popIn().onOver_add({this, [this] { setAnswering(true); }});
 }
 
 void Popup::hide() {
@@ -18,6 +18,15 @@ void Popup::hide() {
 
 zel::ManualEasyTween& Popup::popIn() {
     return fadeIn(POP_SECONDS, POP_FROM_ALPHA);
+}
+
+void Popup::wireAnswer(gpu::DisplayObject& button, const TouchHandler& handler) {
+    wireButton(button, handler);
+    answers.push_back(&button);
+}
+
+void Popup::setAnswering(bool on) {
+    for (gpu::DisplayObject* button : answers) button->setTouchable(on);
 }
 
 }  // namespace flitwen

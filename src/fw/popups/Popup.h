@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "fw/Screen.h"
 
 namespace flitwen {
 
-// An overlay of the top layer. It pops in, takes no touch until it has, and goes at once.
+// An overlay of the top layer. It pops in, takes every touch that lands on it from the moment it
+// is shown, but answers none until it has popped in, and goes at once.
 class Popup : public Screen {
 public:
     virtual void show();
@@ -14,6 +17,14 @@ protected:
     static constexpr double POP_SECONDS = 0.25;
 
     zel::ManualEasyTween& popIn();
+    // A button that takes touches only once the popup has popped in; until then a touch on it ends
+    // on what lies under it in the popup.
+    void wireAnswer(gpu::DisplayObject& button, const TouchHandler& handler);
+
+private:
+    void setAnswering(bool on);
+
+    std::vector<gpu::DisplayObject*> answers;
 };
 
 }  // namespace flitwen

@@ -12,8 +12,8 @@ StateDialogGpu::StateDialogGpu() {
     msg->setVAlign(gpu::VAlign::center);
     // The shade keeps touches from the screen below.
     bg->setTouchable(true);
-    wireButton(*btnOK, {this, &StateDialogGpu::button_onBegan});
-    wireButton(*btnCancel, {this, &StateDialogGpu::button_onBegan});
+    wireAnswer(*btnOK, {this, &StateDialogGpu::button_onBegan});
+    wireAnswer(*btnCancel, {this, &StateDialogGpu::button_onBegan});
     btnOK_x = btnOK->x();
     btnOK_centerX = (btnOK->x() + btnCancel->x()) / 2;
 }

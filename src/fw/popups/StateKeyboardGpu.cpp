@@ -15,13 +15,13 @@ bool continuesCharacter(char utf8Byte) {
 
 StateKeyboardGpu::StateKeyboardGpu() {
     g.pm->importSymbol(*this, "StateKeyboard");
-    wireButton(*btnDel, {this, &StateKeyboardGpu::deleteLast});
-    wireButton(*btnCaps, {this, &StateKeyboardGpu::switchCaps});
+    wireAnswer(*btnDel, {this, &StateKeyboardGpu::deleteLast});
+    wireAnswer(*btnCaps, {this, &StateKeyboardGpu::switchCaps});
     for (const gpu::DisplayObjectPtr& child : children()) {
         const auto key = std::dynamic_pointer_cast<gpu::TextField>(child);
         if (!key || key == btnDel || key == btnCaps) continue;
         characterKeys.push_back(key);
-        wireButton(*key, {this, [this, touched = key.get()] { type(*touched); }});
+        wireAnswer(*key, {this, [this, touched = key.get()] { type(*touched); }});
     }
     toLowerCap();
 }

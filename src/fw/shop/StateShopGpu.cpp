@@ -90,6 +90,8 @@ void StateShopGpu::openTab(size_t idx) {
 
 void StateShopGpu::show() {
     setListeningToKeys(true);
+    // A new screen is touchable: the first showing too waits for the end of its fade-in.
+    setTouchable(false);
     fadeIn().onOver_addEnableTouchable();
     setUpdating(true);
     openTab(0);
