@@ -172,13 +172,25 @@ void Main_Gpu::start() {
     g.metPool->pop()
         .init(g.main->launch, "alpha", zel::TF::RIO, 1, 0, LAUNCH_FADE_SECONDS)
         .onOver_addDobjVisibleFalse()
+        .onOver_add({this, &Main_Gpu::launch_onFaded})
         .start();
     g.juggler->tryToBeatNumSkipFrames(1);
     g.stateGameGpu->showAsBackgroud();
     g.stateMainGpu->show();
+    // After the menu's frame function, which moves its title.
+    g.juggler->addFunction({this, &Main_Gpu::followMenuTitle});
     lifecycle.listenToKeys();
     platform::Application::i().requestGarbageCollection();
     g.gpu->stage().color = g.bgColor;
+}
+
+// Two titles that stood apart while both show would read as one with a double outline.
+void Main_Gpu::followMenuTitle(double /*ds*/) {
+    g.main->launch->placeTitle(g.stateMainGpu->titleY());
+}
+
+void Main_Gpu::launch_onFaded(zel::ManualEasyTween& /*tween*/) {
+    g.juggler->removeFunction({this, &Main_Gpu::followMenuTitle});
 }
 
 void Main_Gpu::createStateGame() {

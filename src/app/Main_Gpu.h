@@ -9,6 +9,10 @@
 #include "platform/gpu/Sprite.h"
 #include "zel/utils/WorkSpreadQueue.h"
 
+namespace zel {
+class ManualEasyTween;
+}
+
 namespace flitwen {
 
 class G;
@@ -55,6 +59,8 @@ private:
     void createStateMain();
     void onLoadingProgress();
     void disk_onSaveError();
+    void followMenuTitle(double ds);
+    void launch_onFaded(zel::ManualEasyTween& tween);
 
     G& g;
     zel::WorkSpreadQueue wsq;

@@ -25,8 +25,6 @@ namespace flitwen {
 namespace {
 
 constexpr uint32_t NAME_COLOR = 0xFFFFFF;
-// Each way from the title's place, as a share of its height.
-constexpr double TITLE_BOB_REACH = 0.07;
 constexpr double TITLE_BOB_SECONDS = 0.455;
 constexpr double WIRING_DELAY_SECONDS = 0.01;
 // Two back presses closer together than this exit.

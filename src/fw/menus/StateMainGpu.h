@@ -30,6 +30,12 @@ public:
     void handleLocalPush() { refill.handleLocalPush(); }
     void cancelLocalPush() { refill.cancelLocalPush(); }
 
+    // Each way from the title's place in the layout, as a share of its height. The bob starts at
+    // the top, so the launch screen holds its title that much higher.
+    static constexpr double TITLE_BOB_REACH = 0.07;
+    // Where the title stands in its bob.
+    double titleY() const { return msgTitle->y(); }
+
     platform::Member<gpu::TextField> tbxName{*this, "tbxName"};
 
 private:

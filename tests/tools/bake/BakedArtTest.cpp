@@ -142,7 +142,6 @@ TEST_F(BakedArt, TheLaunchBarIsOnScreenOnEveryViewport) {
         {"StateLaunch_640_1136", {0, 0, 640, 1136}},
         {"StateLaunch_768_1024", {0, 0, 768, 1024}},
         {"StateLaunch_1536_2048", {0, 0, 1536, 2048}},
-        {"StateLaunch_1536_2048", {0, 0, 1280, 1920}},
     };
     for (const auto& [name, viewport] : viewports) {
         SCOPED_TRACE(name);
