@@ -1,7 +1,7 @@
 #include "platform/host/HttpRequest.h"
 
 #include "platform/base/Text.h"
-#include "platform/host/HttpTransfer.h"
+#include "platform/host/HttpNetwork.h"
 
 namespace platform {
 
@@ -10,8 +10,8 @@ HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::load(const std::string& url) {
     urlWithoutQuery = url.substr(0, url.find('?'));
-    transfer = std::make_unique<HttpTransfer>(url, maxBodyBytes,
-                                              Delegate<void()>(this, &HttpRequest::finish));
+    transfer = HttpNetwork::ofRun().start(url, maxBodyBytes,
+                                          Delegate<void()>(this, &HttpRequest::finish));
     timeout.start(TIMEOUT_SECONDS, {this, [this] { fail("no reply in time"); }});
 }
 
@@ -21,7 +21,7 @@ void HttpRequest::close() {
 }
 
 bool HttpRequest::settle(double realSeconds) {
-    return HttpTransfer::settleAll(realSeconds);
+    return HttpNetwork::ofRun().settle(realSeconds);
 }
 
 void HttpRequest::finish() {

@@ -4,6 +4,7 @@
 
 #include "platform/host/HttpRequest.h"
 #include "support/LoopbackServer.h"
+#include "support/ScriptedNetwork.h"
 #include "support/TestRun.h"
 
 namespace platform {
@@ -100,6 +101,17 @@ TEST_F(HttpRequestTest, LoopbackBypassesTheProxyOfTheEnvironment) {
     unsetenv("NO_PROXY");
     fetch(server.url("/ok"));
     EXPECT_THAT(bodies, ElementsAre("fine"));
+}
+
+TEST_F(HttpRequestTest, GoesOverTheNetworkThatTheRunWasHanded) {
+    test::ScriptedNetwork network;
+    network.reply("/ok", "scripted");
+    request->load(server.url("/ok?sig=1"));
+    EXPECT_THAT(bodies, IsEmpty());
+    ASSERT_TRUE(HttpRequest::settle(60));
+    EXPECT_THAT(bodies, ElementsAre("scripted"));
+    EXPECT_THAT(network.takeRequests(), ElementsAre("/ok?sig=1"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "platform/host/HttpTransfer.h"
+#include "platform/host/CurlNetwork.h"
 
 #include <chrono>
 #include <cstdlib>
 
 #include <curl/curl.h>
 
-#include "platform/base/RunScoped.h"
 #include "platform/base/Text.h"
 #include "platform/host/Application.h"
 #include "platform/host/SharedLibrary.h"
@@ -54,13 +53,27 @@ std::string hostsWithoutProxy() {
 
 }  // namespace
 
+// One GET in the hands of the library.
+class CurlTransfer final : public HttpTransfer {
+public:
+    CurlTransfer(std::shared_ptr<HttpClient> client, const std::string& url, size_t bodyLimit,
+                 Delegate<void()> whenDone);
+    ~CurlTransfer() override;
+
+    void finish(int result);
+
+private:
+    static size_t receive(char* data, size_t size, size_t count, void* transfer);
+
+    std::shared_ptr<HttpClient> client;
+    std::unique_ptr<void, void (*)(void*)> handle;
+    size_t maxBodyBytes;
+    Delegate<void()> onDone;
+};
+
 // The library's set of transfers. It is made by the first request and polled while there are any.
 class HttpClient : public virtual Trackable {
 public:
-    struct OfRun {
-        std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
-    };
-
     HttpClient() { Application::i().onPoll.add({this, &HttpClient::poll}); }
 
     void add(CURL* handle) {
@@ -91,7 +104,7 @@ private:
         while (const CURLMsg* message = curl().multiInfoRead(multi.get(), &unused)) {
             void* transfer = nullptr;
             curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            static_cast<HttpTransfer*>(transfer)->finish(message->data.result);
+            static_cast<CurlTransfer*>(transfer)->finish(message->data.result);
         }
     }
 
@@ -99,8 +112,9 @@ private:
     int inFlight = 0;
 };
 
-HttpTransfer::HttpTransfer(const std::string& url, size_t bodyLimit, Delegate<void()> whenDone)
-    : client(runScoped<HttpClient::OfRun>().client),
+CurlTransfer::CurlTransfer(std::shared_ptr<HttpClient> owner, const std::string& url,
+                           size_t bodyLimit, Delegate<void()> whenDone)
+    : client(std::move(owner)),
       handle(curl().easyInit(), curl().easyCleanup),
       maxBodyBytes(bodyLimit),
       onDone(whenDone) {
@@ -115,29 +129,24 @@ HttpTransfer::HttpTransfer(const std::string& url, size_t bodyLimit, Delegate<vo
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise, aborting a transfer waits for its name lookup to end.
     curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
     curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
     curl().easySetopt(easy, CURLOPT_PRIVATE, this);
     client->add(easy);
 }
 
-HttpTransfer::~HttpTransfer() {
+CurlTransfer::~CurlTransfer() {
     client->remove(handle.get());
 }
 
-bool HttpTransfer::settleAll(double realSeconds) {
-    const HttpClient::OfRun* run = findRunScoped<HttpClient::OfRun>();
-    return !run || run->client->settle(realSeconds);
-}
-
-size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* transfer) {
-    HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
+size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* transfer) {
+    CurlTransfer& self = *static_cast<CurlTransfer*>(transfer);
     if (self.body.size() + size * count > self.maxBodyBytes) return CURL_WRITEFUNC_ERROR;
     self.body.append(data, size * count);
     return size * count;
 }
 
-void HttpTransfer::finish(int result) {
+void CurlTransfer::finish(int result) {
     long status = 0;
     curl().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_WRITE_ERROR) {
@@ -148,6 +157,16 @@ void HttpTransfer::finish(int result) {
         failure = concat("status ", status);
     }
     std::exchange(onDone, {})();
+}
+
+std::unique_ptr<HttpTransfer> CurlNetwork::start(const std::string& url, size_t bodyLimit,
+                                                 Delegate<void()> whenDone) {
+    if (!client) client = std::make_shared<HttpClient>();
+    return std::make_unique<CurlTransfer>(client, url, bodyLimit, whenDone);
+}
+
+bool CurlNetwork::settle(double realSeconds) {
+    return !client || client->settle(realSeconds);
 }
 
 }  // namespace platform
