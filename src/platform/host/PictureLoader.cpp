@@ -33,7 +33,12 @@ PictureLoader::~PictureLoader() = default;
 
 void PictureLoader::load(Bytes file) {
     job = std::make_unique<Job>();
-    job->result = std::async(std::launch::async, decodeOnWorker, std::move(file));
+    // A virtual clock reports at the next poll all the same, so a thread would only cost its start.
+    if (Clock::i().isVirtual()) {
+        job->result = std::async(std::launch::deferred, Picture::decode, std::move(file));
+    } else {
+        job->result = std::async(std::launch::async, decodeOnWorker, std::move(file));
+    }
     Application::i().onPoll.add({this, &PictureLoader::poll});
 }
 

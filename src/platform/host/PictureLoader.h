@@ -10,7 +10,8 @@
 namespace platform {
 
 // Decodes a picture file in the background and reports between frames; under a virtual clock,
-// always at the next poll. It ends with its owner, and a listener may load again or destroy it.
+// always at the next poll, having decoded it there. It ends with its owner, and a listener may load
+// again or destroy it.
 class PictureLoader : public virtual Trackable {
 public:
     PictureLoader();
