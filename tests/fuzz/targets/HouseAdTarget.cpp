@@ -5,10 +5,13 @@
 #include "platform/codec/Picture.h"
 #include "platform/host/Files.h"
 #include "platform/host/HttpRequest.h"
-#include "servers/ScriptedServer.h"
+#include "servers/ServerSettings.h"
 #include "support/Paths.h"
+#include "support/ScriptedNetwork.h"
+#include "targets/PictureSeeds.h"
 #include "targets/Target.h"
 #include "zel/vantrel/Vantrel.h"
+#include "zel/vantrel/VantrelDisk.h"
 
 namespace fuzz {
 namespace {
@@ -16,37 +19,34 @@ namespace {
 namespace Files = platform::Files;
 
 constexpr int SIDE = 40;
+constexpr std::string_view BASE_URL = "${BASE_URL}";
+constexpr const char* PICTURE_PATH = "/quendra.png";
 
-// The input is the house-ad document. The ad that it leads to is shown, drawn and tapped.
-class HouseAdTarget final : public Target {
-public:
-    HouseAdTarget() {
-        server.settings.apply();
-        // The document names hosts, and none of them may be asked.
-        for (const char* proxy : {"http_proxy", "https_proxy"}) {
-            setenv(proxy, test::DEAD_SERVER_URL, 1);
-        }
-        setenv("no_proxy", "", 1);
-        Files::write(Files::storagePath("quendra.png"), platform::Picture::encodePng({8, 12}));
-    }
+std::string shippedDocument() {
+    std::string document =
+        Files::readText(test::sourcePath("assets/server/vantrel-android-default.txt"));
+    return document.replace(document.find(BASE_URL), BASE_URL.size(), test::ScriptedNetwork::URL);
+}
 
-    Inputs seeds() override {
-        std::string document =
-            Files::readText(test::sourcePath("assets/server/vantrel-android-default.txt"));
-        const std::string_view base = "${BASE_URL}";
-        return {document.replace(document.find(base), base.size(), "http://example.com/")};
-    }
+// A house ad as the game runs it: the document is fetched, its picture fetched or taken from the
+// cache, and the ad shown, drawn and tapped.
+class HouseAdRun : public Target {
+protected:
+    HouseAdRun() { settings.apply(); }
 
-    void read(std::string_view input) override {
+    // With the previous input's document and picture forgotten.
+    void showAd(const std::string& document, const std::string& picture) {
         Files::remove(zel::VantrelDisk().path);
-        server.reply("/ads.txt", std::string(input));
+        network.reply("/ads.txt", document);
+        network.reply(PICTURE_PATH, picture);
         classic::Stage& stage = classic::Stage::i();
         zel::Vantrel ads;
-        ads.init(server.url("/ads"), {}, stage, SIDE, SIDE, SIDE, SIDE);
+        ads.init(test::ScriptedNetwork::URL + std::string("ads"), {}, stage, SIDE, SIDE, SIDE,
+                 SIDE);
         ads.start("KR");
         platform::HttpRequest::settle();
-        server.takeRequests();
         run.step();
+        network.takeRequests();
         require(ads.disk.saveError.empty(), "the document can be saved");
         if (!ads.isReady()) return;
 
@@ -57,15 +57,48 @@ public:
         require(stage.numChildren() == 0, "a tap ends the ad");
     }
 
-private:
     test::TestRun run;
-    test::ScriptedServer server;
+    test::ScriptedNetwork network;
+    const test::ServerSettings settings{test::ScriptedNetwork::URL};
+};
+
+// The input is the house-ad document. Its pictures come from the cache, when it names the one that
+// is there.
+class HouseAdTarget final : public HouseAdRun {
+public:
+    Inputs seeds() override { return {shippedDocument()}; }
+
+    void read(std::string_view input) override {
+        Files::write(Files::storagePath("quendra.png"), picture);
+        showAd(std::string(input), {});
+    }
+
+private:
+    const platform::Bytes picture = platform::Picture::encodePng({8, 12});
+};
+
+// The input is the picture that the shipped document leads to, as the web serves it.
+class HouseAdPictureTarget final : public HouseAdRun {
+public:
+    Inputs seeds() override { return pictureSeeds(); }
+
+    void read(std::string_view input) override {
+        Files::remove(Files::storagePath("quendra.png"));
+        showAd(document, std::string(input));
+    }
+
+private:
+    const std::string document = shippedDocument();
 };
 
 }  // namespace
 
 std::unique_ptr<Target> makeHouseAdTarget() {
     return std::make_unique<HouseAdTarget>();
+}
+
+std::unique_ptr<Target> makeHouseAdPictureTarget() {
+    return std::make_unique<HouseAdPictureTarget>();
 }
 
 }  // namespace fuzz

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/Disk.h"
 #include "app/G.h"
 #include "app/Main_Gpu.h"
@@ -5,7 +7,8 @@
 #include "drive/TestDevice.h"
 #include "fw/scores/ScoresManagerLeader.h"
 #include "fw/scores/StateGameOverGpu.h"
-#include "servers/ScriptedServer.h"
+#include "servers/ServerSettings.h"
+#include "support/ScriptedNetwork.h"
 #include "targets/Target.h"
 
 namespace fuzz {
@@ -34,6 +37,7 @@ std::string page(int firstRank, int rows) {
 class LeaderboardTarget final : public Target {
 public:
     LeaderboardTarget() {
+        network.emplace();
         while (!G::i().stateMainGpu) device.stepUndrawn();
         G::i().mainGpu->createStateGameOver();
         G::i().stateGameOverGpu->showAsStateScores();
@@ -51,21 +55,21 @@ public:
         replies.resize(MAX_REPLIES);
         auto& scores = dynamic_cast<flitwen::ScoresManagerLeader&>(*G::i().scoresManager);
 
-        server.reply("/getPlayerScore", replies[0]);
+        network->reply("/getPlayerScore", replies[0]);
         scores.refresh();
         answerWith(replies[1]);
         scores.loadMoreEnd();
         answerWith(replies[2]);
         scores.loadMoreFront();
         answerWith(replies[3]);
-        device.step();
+        device.stepUndrawn();
         device.settle();
 
         require(!scores.waiting, "the list can be refreshed again");
         for (const drive::TestDevice::Event& event : device.events()) {
             require(event.kind != "error", "no error reaches the frame loop");
         }
-        server.takeRequests();
+        network->takeRequests();
     }
 
 private:
@@ -73,18 +77,20 @@ private:
         drive::DeviceOptions chosen;
         chosen.screen = {320, 480};
         chosen.dataFolder = folder.path();
-        chosen.settingsFile = server.settings.file();
+        chosen.settingsFile = settings.file();
         return chosen;
     }
 
     void answerWith(const std::string& rows) {
-        server.reply("/getScores", rows);
+        network->reply("/getScores", rows);
         device.settle();
         device.stepUndrawn();
     }
 
     test::TempFolder folder;
-    test::ScriptedServer server;
+    const test::ServerSettings settings{test::ScriptedNetwork::URL};
+    // Made once the device has begun its run, and kept until the device has ended it.
+    std::optional<test::ScriptedNetwork> network;
     drive::Flitwen game;
     drive::TestDevice device{game, options()};
 };

@@ -1,10 +1,11 @@
+#include "platform/host/Clock.h"
 #include "platform/host/Files.h"
 #include "platform/host/Journal.h"
 #include "support/ClassicArt.h"
 #include "support/TestHost.h"
+#include "targets/PackBytes.h"
 #include "targets/Target.h"
 #include "zel/gpu/pack/GpuPackManager.h"
-#include "zel/pack/QXPack.h"
 
 namespace fuzz {
 namespace {
@@ -19,10 +20,14 @@ std::string path(std::string_view name) {
 }
 
 // A small scene with one member of each kind, exported in the clear. Each input takes the place of
-// one of its files; then the packs are loaded, and the scene is built, touched and drawn.
+// one of its files; then the packs are loaded, and the scene is built, touched and drawn. The pages
+// are decoded as the game decodes them under a virtual clock: on the frame thread.
 class PackTarget : public Target {
 protected:
-    PackTarget() { platform::Journal::i().onEntry.add({this, &PackTarget::noteError}); }
+    PackTarget() {
+        platform::Clock::i().useVirtualTime(test::TestRun::CALENDAR_START);
+        platform::Journal::i().onEntry.add({this, &PackTarget::noteError});
+    }
 
     static void exportScene(GpuExportBitmapFontMode fontMode) {
         classic::Sprite scene;
@@ -39,19 +44,19 @@ protected:
         author.flush();
     }
 
-    // The exported file whose text holds `mark`.
-    static std::string fileWith(std::string_view folder, std::string_view mark) {
-        for (const std::string& name : Files::list(path(folder))) {
-            const std::string file = path(platform::concat(folder, '/', name));
-            if (Files::readText(file).find(mark) != std::string::npos) return file;
+    // The stored path of the exported file whose text holds `mark`.
+    static std::string entryWith(const PackEntries& entries, std::string_view mark) {
+        for (const auto& [stored, body] : entries) {
+            if (platform::asText(body).find(mark) != std::string::npos) return stored;
         }
         throw std::logic_error(platform::concat("nothing exported holds ", mark));
     }
 
-    static void repack(const std::string& file, std::string_view content) {
-        Files::write(file, platform::asBytes(content));
-        const std::string folder = file.substr(0, file.rfind('/'));
-        zel::QXPack::packDir(folder, folder + ".qx");
+    // Writes the pack of `folder` with that entry's body replaced.
+    static void repack(std::string_view folder, PackEntries entries, const std::string& stored,
+                       std::string_view content) {
+        entries[stored] = platform::toBytes(platform::asBytes(content));
+        Files::write(path(platform::concat(folder, ".qx")), packOf(entries));
     }
 
     void loadAndShow() {
@@ -115,22 +120,23 @@ private:
 // The input is one XML description.
 class DescriptionTarget final : public PackTarget {
 public:
-    DescriptionTarget(std::string_view folder, std::string_view mark) {
+    DescriptionTarget(std::string_view packFolder, std::string_view mark) : folder(packFolder) {
         exportScene(GpuExportBitmapFontMode::SERIALIZED_BITMAP_FONT);
-        file = fileWith(folder, mark);
-        original = Files::readText(file);
+        entries = entriesOf(path(platform::concat(folder, ".qx")));
+        stored = entryWith(entries, mark);
     }
 
-    Inputs seeds() override { return {original}; }
+    Inputs seeds() override { return {std::string(platform::asText(entries.at(stored)))}; }
 
     void read(std::string_view input) override {
-        repack(file, input);
+        repack(folder, entries, stored, input);
         loadAndShow();
     }
 
 private:
-    std::string file;
-    std::string original;
+    std::string folder;
+    PackEntries entries;
+    std::string stored;
 };
 
 // The input is a font's description: XML if it starts like it, and otherwise the serialised form.
@@ -138,24 +144,27 @@ class FontTarget final : public PackTarget {
 public:
     FontTarget() {
         exportScene(GpuExportBitmapFontMode::REGULAR_XML);
-        xmlFile = fileWith("images", "<font");
-        originals.push_back(Files::readText(xmlFile));
+        const PackEntries withXml = entriesOf(path("images.qx"));
+        xmlEntry = entryWith(withXml, "<font");
+        originals.emplace_back(platform::asText(withXml.at(xmlEntry)));
         exportScene(GpuExportBitmapFontMode::SERIALIZED_BITMAP_FONT);
-        serialisedFile = xmlFile.substr(0, xmlFile.rfind('.')) + ".fby";
-        originals.push_back(Files::readText(serialisedFile));
+        entries = entriesOf(path("images.qx"));
+        serialisedEntry = xmlEntry.substr(0, xmlEntry.rfind('.')) + ".fby";
+        originals.emplace_back(platform::asText(entries.at(serialisedEntry)));
     }
 
     Inputs seeds() override { return originals; }
 
+    // An XML description goes beside the serialised one.
     void read(std::string_view input) override {
-        Files::remove(xmlFile);
-        repack(input.starts_with('<') ? xmlFile : serialisedFile, input);
+        repack("images", entries, input.starts_with('<') ? xmlEntry : serialisedEntry, input);
         loadAndShow();
     }
 
 private:
-    std::string xmlFile;
-    std::string serialisedFile;
+    PackEntries entries;
+    std::string xmlEntry;
+    std::string serialisedEntry;
     Inputs originals;
 };
 

@@ -39,5 +39,14 @@ std::unique_ptr<Target> makeStringTableTarget();
 std::unique_ptr<Target> makeJsonTarget();
 std::unique_ptr<Target> makeLeaderboardTarget();
 std::unique_ptr<Target> makeHouseAdTarget();
+std::unique_ptr<Target> makeHouseAdPictureTarget();
+std::unique_ptr<Target> makePictureTarget();
+std::unique_ptr<Target> makeSoundPackTarget();
+std::unique_ptr<Target> makeSoundSettingsTarget();
+std::unique_ptr<Target> makeCheckPointTarget();
+std::unique_ptr<Target> makeSettingsTarget();
+std::unique_ptr<Target> makeGeolocationTarget();
+std::unique_ptr<Target> makeVersionTarget();
+std::unique_ptr<Target> makeScoreReportTarget();
 
 }  // namespace fuzz
