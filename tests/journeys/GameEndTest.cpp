@@ -4,6 +4,7 @@
 
 #include "Journey.h"
 #include "app/G.h"
+#include "fw/catalogue/MonsterResourceGpu.h"
 #include "fw/play/StateGameGpu.h"
 
 namespace test {
@@ -107,15 +108,56 @@ TEST_F(GameEndTest, AHitDeadOnAMonstersCentreShakesItInPlace) {
 TEST_F(GameEndTest, ARestartRightAfterAHitLeavesNothingOfTheOldGame) {
     launchToGame();
     ASSERT_TRUE(flyIntoAMonster());
+    for (const gpu::ImagePtr& monster : G::i().stateGameGpu->monsters.visibles()) {
+        monster->setTexture(G::i().monsterResourceGpu->bdHit);
+    }
     device->key(KeyCode::SPACE);
     const Value fresh = gameState()["monsters"];
     run(2);
+    EXPECT_FALSE(isShown("obstacleHitEffect"));
+    EXPECT_EQ(std::ranges::count(device->tree(), std::optional<std::string>("monster_2"),
+                                 &drive::Node::picture),
+              0);
     flyTo(0);
     run(20);
     EXPECT_EQ(gameState()["monsters"], fresh) << "the shake must let go of its monster";
     flyTo(3);
     EXPECT_EQ(device->node("stateGameGpu/numericScore").alpha, 1);
     EXPECT_FALSE(isShown("stateGameOverGpu"));
+}
+
+TEST_F(GameEndTest, ARestartRightAfterAFallSilencesTheGhost) {
+    launchToGame();
+    flyTo(1);
+    fall();
+    pass(0.3);
+    ASSERT_TRUE(isShown("ghost"));
+    ASSERT_TRUE(isSounding("SOUND_GHOST"));
+    device->key(KeyCode::SPACE);
+    run(1);
+    EXPECT_FALSE(isSounding("SOUND_GHOST"));
+    for (int frame = 0; frame < 60; ++frame) {
+        run(1);
+        ASSERT_FALSE(isShown("ghost")) << frame;
+    }
+}
+
+TEST_F(GameEndTest, TheBirdPerchesAsBeforeAfterAGameThatTurnedIt) {
+    presetSave([](Disk& disk) { disk.setCoins(250); });
+    launchToGame();
+    const double perch = gameState()["bird"]["y"].asNumber();
+    playGame(1);
+    ASSERT_EQ(gameState()["bird"]["rotation"], platform::PI / 2);
+    tapAndWait("stateGameOverGpu/btnMenuHitArea");
+    EXPECT_EQ(gameState()["bird"]["y"].asNumber(), perch) << "behind the menu";
+
+    startGame();
+    playGame(1);
+    tapAndWait("stateGameOverGpu/btnShop");
+    device->tap("Bird_OrangeEagle");
+    tapAndWait("stateShopGpu/btnBackHitArea");
+    device->tap("stateGameOverGpu/btnStart");
+    EXPECT_EQ(gameState()["bird"]["y"].asNumber(), perch) << "with a bird bought after the game";
 }
 
 TEST_F(GameEndTest, SpaceRestartsFromTheGameOverScreenOnly) {

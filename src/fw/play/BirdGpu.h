@@ -21,6 +21,8 @@ public:
     void right() { face(false); }
     // Steps at most one wing frame; a long frame's remainder is left for the next calls.
     void update(double ds);
+    // Its height as drawn when it is not turned. The bird turns as a whole, its picture never.
+    double uprightHeight() const { return bmp->height(); }
 
     bool isLeft = false;
     std::shared_ptr<zel::GpuGameImage> bmp;

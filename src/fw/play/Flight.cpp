@@ -34,7 +34,8 @@ Flight::Flight(const Viewport& viewport, gpu::Sprite& world, double perchY)
 
 void Flight::setBird(const BirdInfoGpu& info) {
     for (BirdGpu* each : {bird.get(), bird2.get(), bird3.get()}) each->init(info);
-    birdHeight = bird->height();
+    // A bird chosen after a game is still turned to fall.
+    birdHeight = bird->uprightHeight();
 }
 
 void Flight::initBirdPos() {

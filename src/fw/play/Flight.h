@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<BirdGpu> bird;
     const std::shared_ptr<BirdGpu> bird2;
     const std::shared_ptr<BirdGpu> bird3;
-    // The size that the rules reckon with, and the height that is drawn.
+    // The size that the rules reckon with, and the height that is drawn upright.
     const double birdSize;
     double birdHeight = 0;
 

@@ -35,6 +35,12 @@ void Ghost::showGhost(double birdX) {
     ghostBidi.start();
 }
 
+void Ghost::stop() {
+    ghostBidi.stop();
+    ghost.setVisible(false);
+    SoundPlayer::i().stopSound(SoundPlayer::SOUND_GHOST);
+}
+
 void Ghost::update(double ds) {
     if (ghostBidi.isPlaying) ghostBidi.update(ds);
 }

@@ -11,6 +11,8 @@ public:
     explicit Ghost(gpu::DisplayObject& picture);
 
     void showGhost(double birdX);
+    // Hides it, and silences it, wherever it is on its way.
+    void stop();
     void update(double ds);
 
     // Cleared at the end of each game, which has one ghost.

@@ -67,6 +67,12 @@ void HitEffects::startShake(gpu::Image& obs, platform::Point direction) {
     obs.parent()->unflatten();
 }
 
+void HitEffects::stop() {
+    obstacleHitEffectBidi.stop();
+    obstacleHitEffect->setVisible(false);
+    stopShake();
+}
+
 void HitEffects::stopShake() {
     if (!shakeTarget) return;
     shakeTarget = nullptr;

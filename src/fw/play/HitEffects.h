@@ -18,8 +18,8 @@ public:
     void strike(gpu::Image& monster);
     // Knocks the monster along `direction`; without one, it only shakes.
     void startShake(gpu::Image& obs, platform::Point direction);
-    // Lets go of the monster, whose image a new game will use again.
-    void stopShake();
+    // Puts the flash away and lets go of the monster, whose image a new game will use again.
+    void stop();
     // The flash. The shake runs on the juggler.
     void update(double ds);
 
@@ -33,6 +33,7 @@ private:
     void shakeX_onOver() { recoil("shakeX", shakeDelta.x); }
     void shakeY_onOver() { recoil("shakeY", shakeDelta.y); }
     void updateShake(double ds);
+    void stopShake();
 
     G& g;
     gpu::Sprite& world;

@@ -25,7 +25,6 @@ constexpr int MAX_CROWDING_STEPS = 3;
 
 constexpr int POOLED_MONSTERS = 50;
 constexpr int FIRST_ROWS = 5;
-constexpr double FACE_RESET_CHANCE = 0.25;
 constexpr double LAYOUT_RENEWAL_CHANCE = 0.35;
 constexpr double FADE_SECONDS = 0.3;
 
@@ -53,10 +52,9 @@ void MonsterRows::setupObstacles() {
     layerObstaclesAlphaAnimation.reset();
     initObstaclePos();
     hideAll();
-    for (const gpu::ImagePtr& monster : std::views::reverse(obstaclePool.invisibles)) {
-        if (platform::Random::i().chance(FACE_RESET_CHANCE)) {
-            monster->setTexture(g.monsterResourceGpu->bdNormal);
-        }
+    // Also the face of the monster that ended the last game.
+    for (const gpu::ImagePtr& monster : obstaclePool.invisibles) {
+        monster->setTexture(g.monsterResourceGpu->bdNormal);
     }
     for (int row = 0; row < FIRST_ROWS; ++row) addObstaclesAt(firstRowY() - row * obstacleSpaceY);
 }

@@ -78,7 +78,9 @@ void StateGameGpu::restart() {
     flight.restart();
     initWorldPositions();
     sky.reshuffleAll();
-    hitEffects.stopShake();
+    // A quick restart comes before the last game's effects have played out.
+    hitEffects.stop();
+    birdGhost.stop();
     monsters.setupObstacles();
     nextObstacleY = monsters.firstRowY();
 
