@@ -123,6 +123,37 @@ TEST_F(GameOverTest, TheLeaderboardAloneIsLiftedAndLeavesNoTrace) {
     EXPECT_FALSE(shows("msgScores"));
 }
 
+TEST_F(GameOverTest, TheLeaderboardAloneRunsNothingOfAGameThatWasLeftEarly) {
+    // Before the entry has begun, and when it has faded the list out.
+    for (const double leftAfter : {0.1, 0.4}) {
+        SCOPED_TRACE(leftAfter);
+        endGame({.score = 5});
+        pass(leftAfter);
+        pressBack();
+        pass(1);
+        // Both wait for the entry's ad step, the one for its save.
+        g().needToUpdate = true;
+        g().disk->setCoins(g().disk->coins());
+        device->tap("stateMainGpu/btnScore");
+        for (int frame = 0; frame < 120; ++frame) {
+            run(1);
+            ASSERT_EQ(screen().scorePanel->alpha(), 1) << frame;
+        }
+        EXPECT_EQ(screen().scoresLayerHolder->alpha(), 1);
+        EXPECT_FALSE(isShown("stateAskVersionUpdateGpu"));
+        EXPECT_TRUE(g().disk->isDirty);
+        // Else the menu would offer it.
+        g().needToUpdate = false;
+        pressBack();
+        pass(1);
+    }
+
+    g().needToUpdate = true;
+    endGame({.score = 5});
+    pass(1);
+    EXPECT_TRUE(isShown("stateAskVersionUpdateGpu")) << "a game's own entry runs";
+}
+
 TEST_F(GameOverTest, TheShareRowFollowsTheServicesAndSharesOnePictureAGame) {
     auto& services = platform::SocialSharingStandIn::i().availableServices;
     services = {"TWITTER"};

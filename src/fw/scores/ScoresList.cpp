@@ -135,6 +135,13 @@ void ScoresList::showNoScores(bool visible) {
     layout.msgNoScores->setVisible(visible);
 }
 
+void ScoresList::undoEntryFade() {
+    const gpu::DisplayObjectPtr faded[] = {layout.scorePanel, layout.scoresLayerHolder,
+                                           layout.msgNoScores, layout.loading};
+    for (const gpu::DisplayObjectPtr& member : faded) member->setAlpha(1);
+    layout.btnRefresh->setAlpha(layout.btnRefresh->touchable() ? 1 : DISABLED_ALPHA);
+}
+
 double ScoresList::rowHeight() const {
     return layout.sampleHighScoreRowName->height();
 }

@@ -32,6 +32,9 @@ public:
     // Hidden while a fetch is under way: only its answer can tell that there are none.
     void showNoScores(bool visible);
     double rowHeight() const;
+    // A game-over entry that was cut short can leave the list faded out; the refresh button takes
+    // the look of its state again.
+    void undoEntryFade();
 
     void setScrolling(bool on);
     // Moves the panel with all that belongs to it.

@@ -77,6 +77,7 @@ void StateGameOverGpu::showAsStateScores() {
     fadeIn(FADE_IN_SECONDS);
     setActive(true);
     showMembersOfMode();
+    scoresList.undoEntryFade();
     shareRow.captured = false;
     if (scoresList.scoreRows.length == 0) g.scoresManager->refresh();
 }
@@ -106,7 +107,9 @@ void StateGameOverGpu::update(double ds) {
     results.update(ds);
     // A pop that the last game left unfinished plays out unseen.
     if (shownAsStateScores) results.hideMarks();
-    if (mtGameOver.isPlaying) mtGameOver.update(ds);
+    // A game left before its entry has run leaves it standing, and it has no business over the
+    // leaderboard alone: its ad, its save and its fades. The next game starts it again.
+    if (shownAsGameOver && mtGameOver.isPlaying) mtGameOver.update(ds);
     scoresList.askForMoreRows();
 }
 

@@ -10,7 +10,8 @@
 namespace flitwen {
 
 // The screen that ends every game, with its results, the leaderboard and the ways on; and, opened
-// from the main menu, the leaderboard alone. Hiding it freezes its timelines where they stand.
+// from the main menu, the leaderboard alone. Hiding it freezes its timelines where they stand, and
+// the game's entry runs on only after the game.
 class StateGameOverGpu final : public GameOverLayout {
 public:
     StateGameOverGpu();
