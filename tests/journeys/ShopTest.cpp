@@ -87,6 +87,7 @@ TEST_F(ShopTest, CoinsFromAFlightBuyABirdThatIsStillThereAfterARelaunch) {
     tapAndWait("stateShopGpu/btnBackHitArea");
     EXPECT_TRUE(isShown("stateGameOverGpu"));
     EXPECT_FALSE(isShown("stateMainGpu"));
+    EXPECT_EQ(textAt("stateGameOverGpu/numericTotalCoin"), "@0");
 
     openShop();
     EXPECT_EQ(balance(), "@0");

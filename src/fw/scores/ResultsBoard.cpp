@@ -89,6 +89,10 @@ void ResultsBoard::updateTotalCoin() {
     drawTotal(g.disk->coins());
 }
 
+void ResultsBoard::redrawTotalCoin() {
+    drawTotal(platform::wrappingAdd(g.disk->coins(), lastCoins - result.coin2));
+}
+
 void ResultsBoard::update(double ds) {
     if (mtDoubleCoin.isPlaying) mtDoubleCoin.update(ds);
     if (mtNewHighScore.isPlaying) mtNewHighScore.update(ds);
@@ -114,7 +118,7 @@ void ResultsBoard::setNumber(int value) {
         drawBest(best);
     }
     drawCoins(value);
-    drawTotal(platform::wrappingAdd(g.disk->coins(), value - result.coin2));
+    redrawTotalCoin();
 }
 
 void ResultsBoard::countUp_onOver() {
@@ -132,6 +136,7 @@ void ResultsBoard::drawBest(int best) {
 }
 
 void ResultsBoard::drawCoins(int coins) {
+    lastCoins = coins;
     numericCoin->drawCoins(coins, layout.coinPlaceHolder->bounds(), AmountTile::HALIGN_CENTER);
 }
 

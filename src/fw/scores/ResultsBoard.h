@@ -38,6 +38,9 @@ public:
     // Runs by itself, also while the screen is hidden; the pops wait for `update`.
     void startCountUp();
     void updateTotalCoin();
+    // The coins from before the game, as the save data has them now, and of the game's coins as
+    // many as the coin number shows.
+    void redrawTotalCoin();
     void update(double ds);
 
     // "number", the value that the count-up has reached.
@@ -70,6 +73,7 @@ private:
     std::optional<int> lastNumber;
     std::optional<int> lastScore;
     int lastBest = 0;
+    int lastCoins = 0;
 };
 
 }  // namespace flitwen

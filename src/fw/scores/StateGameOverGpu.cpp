@@ -87,6 +87,7 @@ void StateGameOverGpu::showFromStateShop() {
     fadeIn(FADE_IN_SECONDS);
     setActive(true);
     updateFreeCoins();
+    results.redrawTotalCoin();
 }
 
 void StateGameOverGpu::hide() {
