@@ -254,7 +254,7 @@ TEST_F(AdsTest, TheSaveKeepsOnlyTheNumbersOfKnownNetworksAndAWebLink) {
     EXPECT_EQ(save["KEY_MEDIATION_SHARE_URL"], Value("https://video.example.com/flitwen"));
 
     // Documents that are fetched: one under the limit and one of megabytes.
-    server.putDocument("default_banner.txt", bloatedConfiguration(12 << 10));
+    server.putDocument("default_banner.txt", bloatedConfiguration(6 << 10));
     server.putDocument("default_full.txt", bloatedConfiguration(3 << 20));
     options.host = platform::HostKind::android;
     launchOnline();

@@ -16,7 +16,7 @@ class CountryLocator : public virtual platform::Trackable {
 public:
     static constexpr int N = 15;
     // A service's whole answer about one address takes a kilobyte or two.
-    static constexpr size_t MAX_REPLY_BYTES = 16 << 10;
+    static constexpr size_t MAX_REPLY_BYTES = 8 << 10;
 
     CountryLocator();
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double REUSE_CHANCE = 0.75;
 // The documents are parsed on the frame thread. A configuration names a handful of networks in a
 // hundred bytes or so, and the text is one link.
-constexpr size_t MAX_CONFIGURATION_BYTES = 16 << 10;
+constexpr size_t MAX_CONFIGURATION_BYTES = 8 << 10;
 constexpr size_t MAX_TEXT_BYTES = 1 << 10;
 
 }  // namespace
