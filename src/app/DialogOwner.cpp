@@ -7,6 +7,7 @@
 #include "app/G.h"
 #include "app/Leaderboard.h"
 #include "app/SoundPlayer.h"
+#include "fw/NameField.h"
 #include "fw/menus/StateMainGpu.h"
 #include "fw/popups/StateCannotPurchaseGpu.h"
 #include "fw/popups/StateDialogDoubleCoinGpu.h"
@@ -58,6 +59,7 @@ void DialogOwner::createStateAskName(gpu::Sprite& layer) {
     dialog.title->setText(g.lclz("EnterName"));
     dialog.title->setFontSize(dialog.msg->fontSize());
     dialog.msg->setText("");
+    NameField::fit(*dialog.msg);
     dialog.onOK.add({this, &DialogOwner::stateAskName_onOK});
     dialog.onCancel.add({this, &DialogOwner::stateAskName_onCancel});
     // A new player is about to see it; the fade-in should not pay for the text.

@@ -6,6 +6,7 @@
 #include "app/Main_Gpu.h"
 #include "app/MediationMasterFw.h"
 #include "app/SoundPlayer.h"
+#include "fw/NameField.h"
 #include "fw/menus/StateMoresGpu.h"
 #include "fw/play/StateGameGpu.h"
 #include "fw/popups/StateDialogDoubleCoinGpu.h"
@@ -36,6 +37,9 @@ StateMainGpu::StateMainGpu() {
     g.pm->importSymbol(*this, "StateMain");
     tbxName->setText(g.disk->playerName().value_or(""));
     tbxName->setColor(NAME_COLOR);
+    NameField::fit(*tbxName);
+    // Korean and Japanese letters reach a row higher than Latin ones, within the same box.
+    tbxName->setVAlign(gpu::VAlign::center);
     wireHitArea(*tbxNameHitArea, {this, &StateMainGpu::tbxName_onBegan});
     meter.init();
     soundToggles.hideTouchAreas();

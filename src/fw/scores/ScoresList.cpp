@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/G.h"
+#include "fw/NameField.h"
 #include "fw/scores/GameOverLayout.h"
 #include "fw/scores/ScoresManagerBase.h"
 #include "platform/base/Log.h"
@@ -59,6 +60,7 @@ std::shared_ptr<HighScoreRowGpu> ScoresList::makeRow() const {
     const auto column = [this](const gpu::TextField& sample) {
         gpu::TextFieldPtr field = zel::GpuClone::clone(sample);
         field->setTouchable(false);
+        if (&sample == layout.sampleHighScoreRowName.get()) NameField::fit(*field);
         field->setPosition(sample.x() - layout.sampleHighScoreRowRank->x(), 0);
         return field;
     };

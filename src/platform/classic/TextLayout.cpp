@@ -1,11 +1,13 @@
 #include "platform/classic/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <pango/pangocairo.h>
 
 #include "platform/base/Text.h"
 #include "platform/classic/Canvas.h"
+#include "platform/classic/EastAsianBreaks.h"
 #include "platform/classic/Fonts.h"
 
 namespace classic {
@@ -17,34 +19,74 @@ namespace {
 
 constexpr double MIN_FONT_SIZE = 1;
 constexpr double MAX_FONT_SIZE = 2048;
+// Letters that a font lacks, Korean and Japanese above all, come from this pixel face. Drawn at a
+// whole multiple of its em, each of its pixels is a whole pixel of the text, as with the game's own
+// faces.
+constexpr const char* PIXEL_FALLBACK_FAMILY = "Unifont-JP";
+constexpr double PIXEL_FALLBACK_EM = 16;
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+using FontDescription =
+    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
 double pixels(int units) {
     return pango_units_to_double(units);
 }
 
-void setFont(PangoLayout* layout, const TextFormat& format) {
-    const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
-        pango_font_description_new(), &pango_font_description_free);
-    const double size = std::fmin(std::fmax(format.sizeOrDefault(), MIN_FONT_SIZE), MAX_FONT_SIZE);
-    pango_font_description_set_family(font.get(), format.font.c_str());
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-    if (format.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
-    if (format.italic) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
-    pango_layout_set_font_description(layout, font.get());
+double clampedSize(const TextFormat& format) {
+    return std::fmin(std::fmax(format.sizeOrDefault(), MIN_FONT_SIZE), MAX_FONT_SIZE);
 }
 
-void setAttributes(PangoLayout* layout, const TextFormat& format, bool kerning) {
-    const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(
-        pango_attr_list_new(), &pango_attr_list_unref);
-    const auto add = [&list](PangoAttribute* item) { pango_attr_list_insert(list.get(), item); };
-    // Without ligatures every character has a box of its own.
-    add(pango_attr_font_features_new(kerning ? "liga=0,clig=0" : "liga=0,clig=0,kern=0"));
-    add(pango_attr_insert_hyphens_new(false));
-    add(pango_attr_letter_spacing_new(pango_units_from_double(format.letterSpacing)));
-    if (format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout, list.get());
+FontDescription fontOf(const TextFormat& format) {
+    FontDescription font(pango_font_description_new(), &pango_font_description_free);
+    pango_font_description_set_family(font.get(), format.font.c_str());
+    pango_font_description_set_absolute_size(font.get(), clampedSize(format) * PANGO_SCALE);
+    if (format.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    if (format.italic) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
+    return font;
+}
+
+// The runs of UTF-8 bytes whose letters the format's font has no glyph for.
+std::vector<EastAsianBreaks::Span> missingFromFont(std::string_view text,
+                                                   const TextFormat& format) {
+    const std::unique_ptr<PangoFont, decltype(&g_object_unref)> font(
+        pango_context_load_font(fontContext(), fontOf(format).get()), &g_object_unref);
+    std::vector<EastAsianBreaks::Span> spans;
+    if (!font) return spans;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (c == '\n' || c == '\r' || pango_font_has_char(font.get(), c)) continue;
+        const int start = static_cast<int>(at - text.data());
+        const int end = static_cast<int>(g_utf8_next_char(at) - text.data());
+        if (!spans.empty() && spans.back().end == start) {
+            spans.back().end = end;
+        } else {
+            spans.push_back({start, end});
+        }
+    }
+    return spans;
+}
+
+// The multiple of the fallback's em nearest to the text's size, and never less than one.
+double fallbackSize(const TextFormat& format) {
+    return PIXEL_FALLBACK_EM * std::fmax(1, std::round(clampedSize(format) / PIXEL_FALLBACK_EM));
+}
+
+int ascentOf(const PangoFontDescription* font) {
+    const std::unique_ptr<PangoFontMetrics, decltype(&pango_font_metrics_unref)> metrics(
+        pango_context_get_metrics(fontContext(), font, nullptr), &pango_font_metrics_unref);
+    return pango_font_metrics_get_ascent(metrics.get());
+}
+
+// The fallback stands on the font's baseline, or as little below it as keeps its tallest letters
+// within the font's line, by whole pixels: a line is as high as its font's, and a text field clips
+// to it.
+int fallbackRise(const TextFormat& format) {
+    const FontDescription fallback(pango_font_description_from_string(PIXEL_FALLBACK_FAMILY),
+                                   &pango_font_description_free);
+    pango_font_description_set_absolute_size(fallback.get(), fallbackSize(format) * PANGO_SCALE);
+    const int above = ascentOf(fallback.get()) - ascentOf(fontOf(format).get());
+    return above > 0 ? -PANGO_SCALE * ((above + PANGO_SCALE - 1) / PANGO_SCALE) : 0;
 }
 
 std::vector<LineMetrics> measureLines(PangoLayout* layout) {
@@ -60,9 +102,10 @@ std::vector<LineMetrics> measureLines(PangoLayout* layout) {
     return lines;
 }
 
+// Whole pixels keep pixel faces on their grid.
 double alignedOffset(TextAlign align, double spareWidth) {
     if (align == TextAlign::left || !(spareWidth > 0)) return 0;
-    return align == TextAlign::center ? spareWidth / 2 : spareWidth;
+    return align == TextAlign::center ? std::round(spareWidth / 2) : spareWidth;
 }
 
 Rect clusterAt(PangoLayout* layout, int byte) {
@@ -78,6 +121,38 @@ bool isLowSurrogate(char16_t unit) {
 }  // namespace
 
 struct TextLayout::Shaped {
+    void setAttributes(PangoLayout* target, bool kerning) const {
+        const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> list(
+            pango_attr_list_new(), &pango_attr_list_unref);
+        const auto add = [&list](PangoAttribute* item,
+                                 const EastAsianBreaks::Span* span = nullptr) {
+            if (span) {
+                item->start_index = static_cast<guint>(span->start);
+                item->end_index = static_cast<guint>(span->end);
+            }
+            pango_attr_list_insert(list.get(), item);
+        };
+        // Without ligatures every character has a box of its own.
+        add(pango_attr_font_features_new(kerning ? "liga=0,clig=0" : "liga=0,clig=0,kern=0"));
+        add(pango_attr_insert_hyphens_new(false));
+        add(pango_attr_letter_spacing_new(pango_units_from_double(format.letterSpacing)));
+        if (format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        // The pixel face has one weight; a made-up bold would smear its pixels.
+        const int rise = fallbacks.empty() ? 0 : fallbackRise(format);
+        for (const EastAsianBreaks::Span& span : fallbacks) {
+            add(pango_attr_rise_new(rise), &span);
+            add(pango_attr_family_new(PIXEL_FALLBACK_FAMILY), &span);
+            add(pango_attr_size_new_absolute(static_cast<int>(fallbackSize(format) * PANGO_SCALE)),
+                &span);
+            add(pango_attr_weight_new(PANGO_WEIGHT_NORMAL), &span);
+            add(pango_attr_style_new(PANGO_STYLE_NORMAL), &span);
+        }
+        for (const EastAsianBreaks::Span& span : unbreakable) {
+            add(pango_attr_allow_breaks_new(false), &span);
+        }
+        pango_layout_set_attributes(target, list.get());
+    }
+
     // Where the character ends when its kerning with the next one is left to that one.
     double rightEdge(int byte, const PangoLayoutLine& line) {
         const Rect box = clusterAt(layout.get(), byte);
@@ -86,13 +161,15 @@ struct TextLayout::Shaped {
             return box.right();
         if (!unkerned) {
             unkerned.reset(pango_layout_copy(layout.get()));
-            setAttributes(unkerned.get(), format, false);
+            setAttributes(unkerned.get(), false);
         }
         return box.x + clusterAt(unkerned.get(), byte).width;
     }
 
     std::u16string units;
     TextFormat format;
+    std::vector<EastAsianBreaks::Span> fallbacks;
+    std::vector<EastAsianBreaks::Span> unbreakable;
     Layout layout{pango_layout_new(fontContext()), &g_object_unref};
     Layout unkerned{nullptr, &g_object_unref};
 };
@@ -104,11 +181,15 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
     shaped->units = platform::toUtf16(text);
     std::ranges::replace(shaped->units, u'\0', u'\uFFFD');
 
+    const std::string utf8 = platform::toUtf8(shaped->units);
+    shaped->fallbacks = missingFromFont(utf8, format);
+    shaped->unbreakable = EastAsianBreaks::unbreakable(utf8);
+
     PangoLayout* layout = shaped->layout.get();
     pango_layout_set_auto_dir(layout, false);
-    setFont(layout, format);
-    setAttributes(layout, format, format.kerning);
-    pango_layout_set_text(layout, platform::toUtf8(shaped->units).c_str(), -1);
+    pango_layout_set_font_description(layout, fontOf(format).get());
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    shaped->setAttributes(layout, format.kerning);
 
     const double margins = format.leftMargin + format.rightMargin;
     if (boxWidth && wordWrap) {
@@ -117,6 +198,20 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
     }
 
     lines_ = measureLines(layout);
+    // Lines keep the height and baseline of the format's font, so that letters from the fallback
+    // stand on the same baseline as the font's own, in a line as high.
+    if (!shaped->fallbacks.empty()) {
+        const Layout empty(pango_layout_new(fontContext()), &g_object_unref);
+        pango_layout_set_font_description(empty.get(), fontOf(format).get());
+        const LineMetrics own = measureLines(empty.get()).front();
+        double y = 0;
+        for (LineMetrics& line : lines_) {
+            line.y = y;
+            line.height = own.height;
+            line.ascent = own.ascent;
+            y += own.height;
+        }
+    }
     const double room = boxWidth ? *boxWidth - margins : bounds().width;
     for (LineMetrics& line : lines_) {
         line.x = format.leftMargin + alignedOffset(format.align, room - line.width);

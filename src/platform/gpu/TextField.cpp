@@ -1,5 +1,10 @@
 #include "platform/gpu/TextField.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <pango/pango.h>
+
 #include "platform/base/Text.h"
 #include "platform/gpu/BitmapFontRegistry.h"
 #include "platform/gpu/BitmapText.h"
@@ -17,7 +22,9 @@ namespace {
 constexpr double STAND_IN_SIZE_PER_LINE = 0.75;
 constexpr double DEFAULT_FONT_SIZE = 12;
 
-std::unique_ptr<TextLayout> arrange(const std::string& text, TextStyle style, const Rect& box) {
+constexpr std::string_view ELLIPSIS = "…";
+
+std::unique_ptr<TextLayout> arrangeAsIs(const std::string& text, TextStyle style, const Rect& box) {
     const std::u16string units = platform::toUtf16(text);
     BitmapFontPtr font = BitmapFontRegistry::i().find(style.fontName);
     if (font && BitmapText::canShow(*font, units)) {
@@ -27,6 +34,58 @@ std::unique_ptr<TextLayout> arrange(const std::string& text, TextStyle style, co
         style.fontSize = font ? font->lineHeight * STAND_IN_SIZE_PER_LINE : DEFAULT_FONT_SIZE;
     }
     return std::make_unique<DeviceText>(text, style, box);
+}
+
+bool fitsAcross(const TextLayout& layout, const Rect& box) {
+    return layout.bounds().width <= box.width;
+}
+
+// Byte offsets in the UTF-8 text after each whole character as a reader sees it, but the last.
+std::vector<size_t> characterEnds(const std::string& text) {
+    const auto count = static_cast<int>(g_utf8_strlen(text.c_str(), -1));
+    std::vector<PangoLogAttr> attrs(static_cast<size_t>(count) + 1);
+    pango_get_log_attrs(text.c_str(), -1, -1, pango_language_from_string("en-us"), attrs.data(),
+                        count + 1);
+    std::vector<size_t> ends;
+    const char* at = text.c_str();
+    for (int index = 1; index < count; ++index) {
+        at = g_utf8_next_char(at);
+        if (attrs[static_cast<size_t>(index)].is_cursor_position) ends.push_back(at - text.c_str());
+    }
+    return ends;
+}
+
+// The text on one line: as it is, in the smaller face, or cut short in the smaller face.
+std::unique_ptr<TextLayout> fitted(const std::string& text, TextStyle style, const Rect& box) {
+    style.wordWrap = false;
+    std::unique_ptr<TextLayout> layout = arrangeAsIs(text, style, box);
+    if (fitsAcross(*layout, box)) return layout;
+    style.fontName = style.fit->fontName;
+    style.fontSize = style.fit->fontSize;
+    layout = arrangeAsIs(text, style, box);
+    if (fitsAcross(*layout, box)) return layout;
+
+    // The longest start that fits with the ellipsis, found by halving: a longer start is never
+    // narrower.
+    const std::vector<size_t> ends = characterEnds(text);
+    const auto cutAt = [&](size_t count) {
+        const size_t end = count == 0 ? 0 : ends[count - 1];
+        return arrangeAsIs(platform::concat(std::string_view(text).substr(0, end), ELLIPSIS), style,
+                           box);
+    };
+    size_t fits = 0;
+    size_t tooWide = ends.size() + 1;
+    while (tooWide - fits > 1) {
+        const size_t middle = (fits + tooWide) / 2;
+        (fitsAcross(*cutAt(middle), box) ? fits : tooWide) = middle;
+    }
+    return cutAt(fits);
+}
+
+std::unique_ptr<TextLayout> arrange(const std::string& text, const TextStyle& style,
+                                    const Rect& box) {
+    if (style.fit && style.autoSize == AutoSize::none) return fitted(text, style, box);
+    return arrangeAsIs(text, style, box);
 }
 
 void paintBorder(Painter& painter, const PaintState& state, const Rect& box, uint32_t rgb) {

@@ -40,6 +40,7 @@ public:
     HAlign hAlign() const { return style.hAlign; }
     VAlign vAlign() const { return style.vAlign; }
     AutoSize autoSize() const { return style.autoSize; }
+    const std::optional<TextFit>& fit() const { return style.fit; }
     // A line around the box, in the text's colour.
     bool border() const { return border_; }
     // Red, green, blue and alpha, from the highest byte down; 0 is no background.
@@ -60,6 +61,8 @@ public:
     void setHAlign(HAlign value) { restyle(style.hAlign, value); }
     void setVAlign(VAlign value) { restyle(style.vAlign, value); }
     void setAutoSize(AutoSize value) { restyle(style.autoSize, value); }
+    // `text` stays what was set; only what is drawn is fitted.
+    void setFit(const std::optional<TextFit>& value) { restyle(style.fit, value); }
     void setBorder(bool value) { border_ = value; }
     void setBackgroundColor(uint32_t rgba) { backgroundColor_ = rgba; }
 

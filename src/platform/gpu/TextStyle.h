@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ enum class AutoSize { none, horizontal, vertical, bothDirections };
 HAlign hAlignFromName(std::string_view name);
 // A name that is not known means none.
 AutoSize autoSizeFromName(std::string_view name);
+
+// How a text keeps to one line of its box, as names must: when it is too wide, it is set in this
+// smaller face; when that is too wide as well, it is cut after a whole character and ends in "…".
+struct TextFit {
+    std::string fontName;
+    double fontSize = 0;
+    bool operator==(const TextFit&) const = default;
+};
 
 // Everything that decides how a text field arranges and draws its text.
 struct TextStyle {
@@ -31,6 +40,8 @@ struct TextStyle {
     HAlign hAlign = HAlign::center;
     VAlign vAlign = VAlign::center;
     AutoSize autoSize = AutoSize::none;
+    // None lets the text wrap or run past the box as the other settings say.
+    std::optional<TextFit> fit = std::nullopt;
 };
 
 }  // namespace gpu

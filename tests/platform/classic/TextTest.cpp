@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "platform/base/Text.h"
 #include "platform/classic/Draw.h"
 #include "platform/classic/TextField.h"
 #include "support/TestRun.h"
@@ -71,9 +74,46 @@ TEST_F(ClassicText, KoreanAndJapaneseComeFromFallbackFonts) {
     // A missing glyph is drawn as a box that holds its code, which fills far more than one row.
     for (const char* stroke : {"ㅡ", "ー"}) {
         const Rect ink = inkOf(rendered(TextLayout(stroke, MONO)));
-        EXPECT_GT(ink.width, 14) << stroke;
+        EXPECT_GT(ink.width, 10) << stroke;
         EXPECT_LT(ink.height, 5) << stroke;
     }
+}
+
+TEST_F(ClassicText, KoreanAndJapaneseArePixelLettersOnTheFontsOwnLine) {
+    const TextFormat format{.font = "Liberation Sans", .size = 14, .bold = true};
+    const TextLayout latin("Ag", format);
+    for (const char* text : {"가나다", "アップデート", "新しい"}) {
+        const TextLayout layout(text, format);
+        EXPECT_EQ(layout.lines()[0].height, latin.lines()[0].height) << text;
+        EXPECT_EQ(layout.lines()[0].ascent, latin.lines()[0].ascent) << text;
+        // Each letter is 16 whole pixels wide, its pixels fully inked or not at all.
+        EXPECT_EQ(layout.bounds().width, 16.0 * platform::toUtf16(text).size()) << text;
+        const BitmapData picture = rendered(layout, Matrix::translation(0, 10));
+        EXPECT_TRUE(std::ranges::all_of(picture.pixels(), [](uint32_t pixel) {
+            return pixel >> 24 == 0 || pixel >> 24 == 0xFF;
+        })) << text;
+        // A field clips to its lines, so the taller letters go below the baseline, not above.
+        EXPECT_GE(inkOf(picture).y, 10) << text;
+    }
+}
+
+TEST_F(ClassicText, JapaneseAndKoreanBreakBetweenPhrasesAndWords) {
+    const TextFormat format{.size = 14};
+    const auto linesOf = [&](const char* text, double width) {
+        const TextLayout layout(text, format, width, true);
+        std::vector<int> starts;
+        const std::u16string units = platform::toUtf16(text);
+        for (int unit = 0; unit < static_cast<int>(units.size()); ++unit) {
+            const auto box = layout.charBox(unit);
+            if (box && box->x == 0 && unit > 0) starts.push_back(unit);
+        }
+        return starts;
+    };
+    // Never between the small tsu and what follows it, nor before the full stop.
+    EXPECT_EQ(linesOf("新しいバージョンにアップデートしますか。", 180), std::vector{9});
+    EXPECT_EQ(linesOf("アプリ内課金に対応していません", 224), std::vector{7});
+    EXPECT_EQ(linesOf("새로운 버전으로 업데이트 하시겠습니까?", 180), std::vector{9});
+    EXPECT_EQ(linesOf("인앱결제가 비활성화되어있습니다", 224), std::vector{6});
 }
 
 TEST_F(ClassicText, IsDrawnInItsColourAtAnyScale) {

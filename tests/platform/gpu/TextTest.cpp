@@ -116,7 +116,7 @@ TEST(BitmapTextTest, ATextThatTheFontLacksIsShownInADeviceFont) {
     TestHost device({64, 32});
     BitmapFontRegistry::i().add(test::tinyFont());
     addText(device.stage(), {0, 0, 64, 32}, "이름", "Tiny", 20);
-    EXPECT_GT(inkOf(device.shot()).width, 30);
+    EXPECT_GT(inkOf(device.shot()).width, 24);
 }
 
 TEST(DeviceTextTest, ShowsEnglishKoreanAndJapanese) {
