@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "drive/Arguments.h"
+#include "drive/ContactSheet.h"
 #include "drive/TestDevice.h"
+#include "platform/codec/Picture.h"
 #include "platform/host/Application.h"
+#include "platform/host/Files.h"
 
 namespace drive {
 namespace {
@@ -62,6 +65,20 @@ Answer shot(TestDevice& device, Arguments& arguments) {
     return {};
 }
 
+Answer sheet(TestDevice& /*device*/, Arguments& arguments) {
+    const std::string file(arguments.word());
+    const int columns = arguments.count();
+    const int cellWidth = arguments.count();
+    std::vector<platform::BitmapDataPtr> shots;
+    while (!arguments.empty()) {
+        shots.push_back(
+            platform::Picture::decode(platform::Files::read(std::string(arguments.word()))));
+    }
+    platform::Files::write(file,
+                           platform::Picture::encodePng(*contactSheet(shots, columns, cellWidth)));
+    return {};
+}
+
 // A command that reads one argument, if any, and calls one method with it.
 template <auto method, auto... read>
 Answer call(TestDevice& device, Arguments& arguments) {
@@ -115,6 +132,8 @@ constexpr Command COMMANDS[] = {
     {"activate", "", "bring it back", call<&TestDevice::activate>},
     {"collisions", "on|off", "let the bird hit monsters, or not", collisions},
     {"shot", "FILE", "write the screen as a PNG", shot},
+    {"sheet", "FILE COLUMNS WIDTH PNG...", "lay pictures out in a grid, each shrunk to fit WIDTH",
+     sheet},
     {"tree", "", "list the visible nodes", query<tree>},
     {"state", "", "show the save, the sounds and the flight", query<state>},
     {"events", "", "list what left the game since the last call", query<events>},
@@ -140,7 +159,12 @@ std::string describeCommands() {
     std::string text;
     for (const Command& command : COMMANDS) {
         std::string usage = concat("  ", command.name, ' ', command.parameters);
-        usage.resize(USAGE_COLUMN, ' ');
+        // A long usage gets a line of its own.
+        if (usage.size() >= USAGE_COLUMN) {
+            usage = concat(usage, '\n', std::string(USAGE_COLUMN, ' '));
+        } else {
+            usage.resize(USAGE_COLUMN, ' ');
+        }
         text += concat(usage, command.effect, '\n');
     }
     return text;

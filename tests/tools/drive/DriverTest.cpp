@@ -136,6 +136,23 @@ TEST_F(DriverTest, WritesTheScreen) {
     EXPECT_EQ(shot->getPixel32(10, 28), 0xFF800000);
 }
 
+TEST_F(DriverTest, LaysShotsOutInAGridShrunkToFit) {
+    const std::string shot = folder / "shot.png";
+    const std::string sheet = folder / "sheet.png";
+    const auto answers =
+        run(platform::concat("step 1\nshot ", shot, "\nsheet ", sheet, " 2 20 ", shot, ' ', shot,
+                             ' ', shot, "\nsheet ", sheet, " 2 20\nsheet ", sheet, " 0 20 ", shot));
+    const auto picture = platform::Picture::decode(platform::Files::read(sheet));
+    // Two rows of cells 20 x 30, with a 4-pixel line around each.
+    EXPECT_EQ(picture->rect(), (platform::Rect{0, 0, 52, 72}));
+    // The middle of the button, halved, in the first and the third cell; the fourth is empty.
+    EXPECT_EQ(picture->getPixel32(4 + 5, 4 + 14), 0xFF800000);
+    EXPECT_EQ(picture->getPixel32(4 + 5, 38 + 14), 0xFF800000);
+    EXPECT_EQ(picture->getPixel32(28 + 5, 38 + 14), picture->getPixel32(0, 0));
+    EXPECT_NE(answers.at(3)["error"].asText(), "") << "no shots";
+    EXPECT_NE(answers.at(4)["error"].asText(), "") << "no columns";
+}
+
 TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndDoesNothing) {
     const auto answers = run(
         "\nfly\nstep\nstep -1\nstep 1.5\nstep 1 soon\nstep 1 1 1\nstep 1 1e300\ndown 1\nkey "
