@@ -115,7 +115,7 @@ void DialogOwner::stateAskName_onOK() {
     const std::string name = g.stateAskNameGpu->msg->text();
     if (name.empty()) return;
 
-    // Keys, and touches during the fade-in, reach the menu under the dialog, so it may have left.
+    // Only the menu that opened the dialog, and is still there, makes way for a game.
     if (!g.disk->playerName() && g.stateMainGpu->isUpdating()) g.stateMainGpu->handleStart();
     if (g.disk->playerName() != name) {
         g.disk->setPlayerName(name);

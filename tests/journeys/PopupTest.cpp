@@ -12,6 +12,8 @@ namespace {
 
 using flitwen::Disk;
 using flitwen::G;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class NameEntryTest : public Journey {
 protected:
@@ -83,7 +85,7 @@ TEST_F(NameEntryTest, TheKeyboardShiftsOnceAndCountsCharactersNotBytes) {
     for (const auto& [keys, text] : steps) EXPECT_EQ(press(keys), text) << keys;
 }
 
-TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
+TEST_F(NameEntryTest, SpaceIsHeldUnderTheNameBoxAndOkStartsOneGame) {
     launchToGame();
     const int inAGame = frameFunctions();
     presetSave([](Disk& disk) { disk.setPlayerName(std::nullopt); });
@@ -92,9 +94,62 @@ TEST_F(NameEntryTest, SpaceAndThenOkStartOneGame) {
     press("X");
     device->key(platform::KeyCode::SPACE);
     pass(0.4);
-    EXPECT_FALSE(isShown("stateMainGpu"));
+    EXPECT_TRUE(isShown("stateMainGpu"));
+    EXPECT_EQ(textAt("stateAskNameGpu/msg"), "x");
     tapAndWait("stateAskNameGpu/btnOK");
+    EXPECT_FALSE(isShown("stateMainGpu"));
     EXPECT_EQ(frameFunctions(), inAGame);
+}
+
+TEST_F(NameEntryTest, TheDesktopKeyboardPressesTheKeysAndEnterIsOk) {
+    namespace KeyCode = platform::KeyCode;
+    launchToMenu();
+    takeReports();
+    tapAndWait("stateMainGpu/btnStart");
+    const std::pair<std::vector<int>, const char*> steps[] = {
+        {{KeyCode::SHIFT, 'W', 'R', 'E', 'N'}, "Wren"},
+        {{KeyCode::BACKSPACE, KeyCode::DELETE}, "Wr"},
+        {{KeyCode::SHIFT, KeyCode::SHIFT, 'E', KeyCode::SHIFT, '2', 'N'}, "Wre2n"},
+        {{KeyCode::LEFT_BRACKET, KeyCode::RIGHT_BRACKET, KeyCode::DASH, KeyCode::UNDERSCORE,
+          KeyCode::AT},
+         "Wre2n[]-_@"},
+        // Keys that stand for no key of the keyboard type nothing.
+        {{KeyCode::SPACE, KeyCode::LEFT, KeyCode::F1}, "Wre2n[]-_@"},
+    };
+    for (const auto& [codes, text] : steps) {
+        for (const int code : codes) device->key(code);
+        EXPECT_EQ(textAt("stateAskNameGpu/msg"), text);
+    }
+    pass(0.4);
+    EXPECT_TRUE(isShown("stateMainGpu")) << "the menu took a key under the dialog";
+    EXPECT_THAT(takeReports(), IsEmpty()) << "Backspace and Delete went on to the menu";
+
+    device->key(KeyCode::ENTER);
+    pass(0.4);
+    EXPECT_FALSE(isShown("stateKeyboardGpu"));
+    EXPECT_FALSE(isShown("stateMainGpu"));
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wre2n[]-_@");
+}
+
+TEST_F(NameEntryTest, BackClosesEitherNameBoxUnsavedAndIsNoStepTowardLeaving) {
+    for (const char* opener : {"stateMainGpu/btnStart", "tbxNameHitArea"}) {
+        SCOPED_TRACE(opener);
+        launchToMenu();
+        takeReports();
+        tapAndWait(opener);
+        device->key('A');
+        pressBack();
+        EXPECT_FALSE(isShown("stateAskNameGpu"));
+        EXPECT_FALSE(isShown("stateKeyboardGpu"));
+        EXPECT_TRUE(isShown("stateMainGpu/btnStart"));
+        EXPECT_TRUE(saveOnDisk()[Disk::KEY_PLAYER_NAME].isNull());
+
+        // The first press on the menu itself opens the window in which a second one leaves.
+        pressBack();
+        EXPECT_THAT(takeReports(), IsEmpty());
+        pressBack();
+        EXPECT_THAT(takeReports(), ElementsAre("exit"));
+    }
 }
 
 using PopupTest = Journey;

@@ -126,8 +126,16 @@ void StateMainGpu::handleStart() {
 }
 
 void StateMainGpu::onKeyDown(platform::KeyEvent& event) {
+    if (g.stateAskNameGpu && g.stateAskNameGpu->visible()) return answerNameDialog(event);
     if (event.keyCode == platform::KeyCode::SPACE) handleStart();
     if (event.isBack()) handleBack();
+}
+
+// The other keys are the keyboard's; Backspace and Delete among them delete.
+void StateMainGpu::answerNameDialog(const platform::KeyEvent& event) {
+    StateDialogGpu& dialog = *g.stateAskNameGpu;
+    if (event.keyCode == platform::KeyCode::BACK) dialog.onCancel.dispatch(dialog);
+    if (event.keyCode == platform::KeyCode::ENTER) dialog.onOK.dispatch(dialog);
 }
 
 void StateMainGpu::handleBack() {

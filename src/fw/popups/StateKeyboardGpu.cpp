@@ -22,8 +22,23 @@ StateKeyboardGpu::StateKeyboardGpu() {
         if (!key || key == btnDel || key == btnCaps) continue;
         characterKeys.push_back(key);
         wireAnswer(*key, {this, [this, touched = key.get()] { type(*touched); }});
+        // Key codes are those of upper-case characters.
+        const std::string label = platform::toUpper(key->text());
+        if (label.size() == 1) keysByCode[label[0]] = key.get();
     }
     toLowerCap();
+}
+
+void StateKeyboardGpu::show() {
+    Popup::show();
+    setListeningToKeys(true);
+    platform::Application::i().keysTypeCharacters = true;
+}
+
+void StateKeyboardGpu::hide() {
+    Popup::hide();
+    setListeningToKeys(false);
+    platform::Application::i().keysTypeCharacters = false;
 }
 
 void StateKeyboardGpu::switchCaps() {
@@ -36,6 +51,17 @@ void StateKeyboardGpu::toLowerCap() {
 
 void StateKeyboardGpu::toUpperCap() {
     for (const gpu::TextFieldPtr& key : characterKeys) key->setText(platform::toUpper(key->text()));
+}
+
+void StateKeyboardGpu::onKeyDown(platform::KeyEvent& event) {
+    namespace KeyCode = platform::KeyCode;
+    if (event.keyCode == KeyCode::BACKSPACE || event.keyCode == KeyCode::DELETE) {
+        deleteLast();
+    } else if (event.keyCode == KeyCode::SHIFT) {
+        switchCaps();
+    } else if (const auto key = keysByCode.find(event.keyCode); key != keysByCode.end()) {
+        type(*key->second);
+    }
 }
 
 void StateKeyboardGpu::type(const gpu::TextField& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fw/popups/Popup.h"
@@ -10,10 +11,14 @@
 namespace flitwen {
 
 // The on-screen keyboard for the player's name. Every member of its layout is a key that types
-// its own label, but for delete and a shift that lasts for one key.
+// its own label, but for delete and a shift that lasts for one key. While it is shown, the desktop
+// keyboard presses its keys as a finger would.
 class StateKeyboardGpu : public Popup {
 public:
     StateKeyboardGpu();
+
+    void show() override;
+    void hide() override;
 
     bool isUpperCap() const { return btnA->text() == "A"; }
     void switchCaps();
@@ -28,6 +33,7 @@ public:
     zel::Signal<StateKeyboardGpu&> onChange;
 
 private:
+    void onKeyDown(platform::KeyEvent& event) override;
     void type(const gpu::TextField& key);
     void deleteLast();
 
@@ -35,6 +41,8 @@ private:
     platform::Member<gpu::TextField> btnDel{*this, "btnDel"};
     platform::Member<gpu::TextField> btnCaps{*this, "btnCaps"};
     std::vector<gpu::TextFieldPtr> characterKeys;
+    // By the key code of the desktop key that stands for it.
+    std::unordered_map<int, gpu::TextField*> keysByCode;
 };
 
 }  // namespace flitwen

@@ -6,16 +6,23 @@
 
 namespace platform {
 
-// The key codes that the game knows by name. Letters and digits have their upper-case ASCII code.
+// The key codes that the game knows by name. Letters and digits have their upper-case ASCII code,
+// and so do the signs below.
 namespace KeyCode {
 inline constexpr int BACKSPACE = 8;
 inline constexpr int ENTER = 13;
+inline constexpr int SHIFT = 16;
 inline constexpr int SPACE = 32;
 inline constexpr int LEFT = 37;
 inline constexpr int UP = 38;
 inline constexpr int RIGHT = 39;
 inline constexpr int DOWN = 40;
+inline constexpr int DASH = '-';
 inline constexpr int DELETE = 46;
+inline constexpr int AT = '@';
+inline constexpr int LEFT_BRACKET = '[';
+inline constexpr int RIGHT_BRACKET = ']';
+inline constexpr int UNDERSCORE = '_';
 inline constexpr int F1 = 112;
 inline constexpr int BACK = 0x1000016;
 }  // namespace KeyCode
@@ -58,6 +65,9 @@ public:
     Event<KeyEvent&> onKeyDown;
 
     double frameRate = 60;
+    // While set, a key that types a character arrives by the character it types, so that Shift and
+    // the keyboard's layout count: Shift and 2 may be @.
+    bool keysTypeCharacters = false;
 
     // Asks the host to end the app once the current frame or event is over.
     void exit() { exitRequested = true; }

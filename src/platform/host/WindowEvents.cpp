@@ -12,10 +12,37 @@
 namespace platform {
 namespace {
 
+// The signs that have a key code of their own, which is the sign's.
+bool isNamedSign(int character) {
+    switch (character) {
+        case KeyCode::DASH:
+        case KeyCode::AT:
+        case KeyCode::LEFT_BRACKET:
+        case KeyCode::RIGHT_BRACKET:
+        case KeyCode::UNDERSCORE: return true;
+        default: return false;
+    }
+}
+
+std::optional<int> keyCodeOfCharacter(char character) {
+    if (character >= 'a' && character <= 'z') return 'A' + (character - 'a');
+    if (character >= 'A' && character <= 'Z') return character;
+    if (character >= '0' && character <= '9') return character;
+    if (character == ' ') return KeyCode::SPACE;
+    if (isNamedSign(character)) return character;
+    return std::nullopt;
+}
+
+// SDL names a key that types a character by what it types without Shift.
+bool typesCharacter(SDL_Keycode key) {
+    return key >= ' ' && key < 0x7F;
+}
+
 std::optional<int> keyCodeOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12) return KeyCode::F1 + (key - SDLK_F1);
+    if (isNamedSign(key)) return key;
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::BACK;
@@ -23,6 +50,8 @@ std::optional<int> keyCodeOf(SDL_Keycode key) {
         case SDLK_KP_ENTER: return KeyCode::ENTER;
         case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
         case SDLK_DELETE: return KeyCode::DELETE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return KeyCode::SHIFT;
         case SDLK_SPACE: return KeyCode::SPACE;
         case SDLK_LEFT: return KeyCode::LEFT;
         case SDLK_UP: return KeyCode::UP;
@@ -46,6 +75,28 @@ void deliver(Host& host, const SDL_WindowEvent& event) {
     }
 }
 
+bool isEditingField() {
+    return classic::Stage::i().input.focus() != nullptr;
+}
+
+bool deliversCharactersAsKeys() {
+    return Application::i().keysTypeCharacters && !isEditingField();
+}
+
+void deliver(Host& host, const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    // Its character follows as text.
+    if (deliversCharactersAsKeys() && typesCharacter(event.keysym.sym)) return;
+    if (const auto code = keyCodeOf(event.keysym.sym)) host.keyDown(*code);
+}
+
+void deliver(Host& host, const SDL_TextInputEvent& event) {
+    if (!deliversCharactersAsKeys()) return host.textInput(event.text);
+    for (const char* typed = event.text; *typed; ++typed) {
+        if (const auto code = keyCodeOfCharacter(*typed)) host.keyDown(*code);
+    }
+}
+
 void deliver(Host& host, const SDL_Event& event) {
     switch (event.type) {
         // SDL also reports SIGINT and SIGTERM as this.
@@ -58,21 +109,17 @@ void deliver(Host& host, const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) host.pointerUp(positionOf(event.button));
             return;
-        case SDL_KEYDOWN:
-            if (const auto code = keyCodeOf(event.key.keysym.sym); code && !event.key.repeat) {
-                host.keyDown(*code);
-            }
-            return;
-        case SDL_TEXTINPUT: return host.textInput(event.text.text);
+        case SDL_KEYDOWN: return deliver(host, event.key);
+        case SDL_TEXTINPUT: return deliver(host, event.text);
         case SDL_RENDER_DEVICE_RESET:
             host.window().renewRenderer();
             return host.compositor().invalidate();
     }
 }
 
-// An input method may keep keys to itself, so it is on only while a field is being edited.
+// An input method may keep keys to itself, so it is on only while the app asks for characters.
 void followInputFocus() {
-    const bool editing = classic::Stage::i().input.focus() != nullptr;
+    const bool editing = isEditingField() || Application::i().keysTypeCharacters;
     if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (editing) {
         SDL_StartTextInput();
