@@ -21,7 +21,6 @@
 #include "fw/shop/StateShopGpu.h"
 #include "platform/base/Log.h"
 #include "platform/gpu/Engine.h"
-#include "platform/gpu/Stage.h"
 #include "platform/gpu/Texture.h"
 #include "platform/host/Device.h"
 #include "platform/host/Files.h"
@@ -181,7 +180,7 @@ void Main_Gpu::start() {
     g.juggler->addFunction({this, &Main_Gpu::followMenuTitle});
     lifecycle.listenToKeys();
     platform::Application::i().requestGarbageCollection();
-    g.gpu->stage().color = g.bgColor;
+    g.stateGameGpu->setSkyColor(g.bgColor);
 }
 
 // Two titles that stood apart while both show would read as one with a double outline.

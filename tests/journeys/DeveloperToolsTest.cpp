@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "Journey.h"
@@ -133,6 +135,44 @@ TEST_F(DeveloperToolsTest, APickedColourCountsOnlyWithOK) {
         EXPECT_EQ(colorShownAt(device->node("swatch").rect.center()), expected);
     }
     EXPECT_EQ(classic::Stage::i().color, CYAN);
+}
+
+TEST_F(DeveloperToolsTest, APickedColourBecomesTheSkysAndTheFirstGivesItsOwnLook) {
+    // The first colour and the gradient's top in it; the colour in the middle of the field, and
+    // the top in that.
+    constexpr uint32_t SKY = 0x85EBF1;
+    constexpr uint32_t TOP = 0x64C8F4;
+    constexpr uint32_t CYAN = 0x00FFFF;
+    constexpr uint32_t CYAN_TOP = 0x00DCFF;
+    launchToMenu();
+    const auto pickAndLook = [&](bool moved) {
+        device->tap("색깔지정");
+        device->tap("swatch");
+        const platform::Point middle = device->node("colorPicker").rect.center();
+        device->down(middle);
+        if (moved) device->move(middle);
+        device->up(middle);
+        device->tap("colorPickPanel/btnOK");
+        device->tap("--X--");
+        const platform::BitmapData screen = device->shot();
+        device->key(KeyCode::F1);
+        return screen;
+    };
+    device->tap("--X--");
+    const platform::BitmapData before = device->shot();
+    device->key(KeyCode::F1);
+    EXPECT_TRUE(std::ranges::equal(pickAndLook(false).pixels(), before.pixels()));
+
+    const platform::BitmapData after = pickAndLook(true);
+    ASSERT_EQ(G::i().bgColor, CYAN);
+    std::map<std::pair<uint32_t, uint32_t>, int> changes;
+    for (size_t i = 0; i < before.pixels().size(); ++i) {
+        const uint32_t was = before.pixels()[i] & 0xFFFFFF;
+        if (was == SKY || was == TOP) ++changes[{was, after.pixels()[i] & 0xFFFFFF}];
+    }
+    // Bits of art that have the sky's colours stay as they are.
+    EXPECT_GT((changes[{SKY, CYAN}]), 100'000);
+    EXPECT_GT((changes[{TOP, CYAN_TOP}]), 1000);
 }
 
 TEST_F(DeveloperToolsTest, ScreenshotsTakeTheFreeNumbersAndShowTheWholeScreen) {

@@ -4,6 +4,7 @@
 #include "app/G.h"
 #include "app/MediationMasterFw.h"
 #include "fw/debug/DebugPanel.h"
+#include "fw/play/StateGameGpu.h"
 #include "fw/shop/StateShopGpu.h"
 #include "platform/base/Text.h"
 #include "platform/classic/Stage.h"
@@ -150,6 +151,7 @@ void DebugPanel1::applyPickedColor() {
     hideColorPickPanel();
     g.bgColor = colorPickPanel->color->backgroundColor();
     g.stage->color = g.bgColor;
+    g.stateGameGpu->setSkyColor(g.bgColor);
     pairSelectColor->btn->setBackgroundColor(g.bgColor);
 }
 

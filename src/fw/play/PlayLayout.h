@@ -19,6 +19,8 @@ public:
     // Its y is the camera.
     platform::Member<gpu::Sprite> world{*this, "world"};
 
+    // Fixed at the top of the screen.
+    Picture skyGradient{*this, "skyGradient"};
     Picture bg{*this, "bg"};
     Picture btnPause{*this, "btnPause"};
     Picture btnPauseHitArea{*this, "btnPauseHitArea"};

@@ -1,9 +1,13 @@
 #include "fw/play/Sky.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "app/G.h"
 #include "fw/catalogue/NestListGpu.h"
+#include "platform/gpu/Engine.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TexturePage.h"
 #include "zel/math/MathUtil.h"
 
 namespace flitwen {
@@ -19,6 +23,21 @@ constexpr int MAX_LIGHTS = 14;
 // In viewport units.
 constexpr double SHEET_OVERLAP = 1;
 constexpr double VISIBILITY_MARGIN = 16;
+// The colour in which the gradient's art ends at its foot.
+constexpr uint32_t ART_TONE = 0x85EBF1;
+
+// Moves each channel by as much as the foot's colour moves, so that the gradient deepens any tone
+// as it deepens the art's.
+uint32_t shiftTone(uint32_t argb, uint32_t tone) {
+    uint32_t shifted = argb & 0xFF000000;
+    for (const int shift : {16, 8, 0}) {
+        const int channel = static_cast<int>((argb >> shift) & 0xFF) +
+                            static_cast<int>((tone >> shift) & 0xFF) -
+                            static_cast<int>((ART_TONE >> shift) & 0xFF);
+        shifted |= static_cast<uint32_t>(std::clamp(channel, 0, 0xFF)) << shift;
+    }
+    return shifted;
+}
 
 }  // namespace
 
@@ -40,6 +59,25 @@ void Sky::setNest(const NestInfoGpu& info) {
     nest->setScale(g.SCALE);
     nest->setPosition(layout.nestSample->x() + info.offset.x,
                       layout.nestSample->y() + info.offset.y);
+}
+
+void Sky::setTone(uint32_t rgb) {
+    g.gpu->stage().color = rgb;
+    layout.skyGradient->setTexture(rgb == ART_TONE ? artGradient : gradientIn(rgb));
+}
+
+gpu::TexturePtr Sky::gradientIn(uint32_t tone) const {
+    const platform::Rect area = artGradient->region();
+    const platform::BitmapData& art = artGradient->page().pixels();
+    const auto picture =
+        std::make_shared<platform::BitmapData>(toInt(area.width), toInt(area.height));
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const uint32_t argb = art.getPixel32(toInt(area.x) + x, toInt(area.y) + y);
+            picture->setPixel32(x, y, shiftTone(argb, tone));
+        }
+    }
+    return gpu::Texture::fromBitmapData(picture);
 }
 
 void Sky::initPositions() {

@@ -20,6 +20,8 @@ public:
     explicit Sky(const PlayLayout& playLayout);
 
     void setNest(const NestInfoGpu& info);
+    // The colour of the sky below its gradient and at the gradient's foot.
+    void setTone(uint32_t rgb);
     // Back down to the ground.
     void initPositions();
     // Scatters the clouds of every sheet anew.
@@ -32,6 +34,8 @@ private:
     using Textures = std::vector<gpu::TexturePtr>;
 
     static Textures texturesOf(const PlayLayout::Samples& samples);
+    // The art's gradient, deepening `tone` instead of the art's own.
+    gpu::TexturePtr gradientIn(uint32_t tone) const;
     std::shared_ptr<Sheet> createClouds() const;
     void scatter(Sheet& sheet, int count, const Textures& bds, double width, double height) const;
     void reshuffle(Sheet& sheet) const;
@@ -52,6 +56,7 @@ private:
     const double lightSampleWidth = layout.lightSamples.front()->width();
     const double lightSampleHeight = layout.lightSamples.front()->height();
 
+    const gpu::TexturePtr artGradient = layout.skyGradient->texture();
     const std::shared_ptr<zel::GpuGameSprite> clouds0;
     std::shared_ptr<zel::GpuGameImage> nest;
     const std::shared_ptr<Sheet> clouds1 = createClouds();

@@ -35,6 +35,7 @@ public:
     void updateItems();
     // Fades the monsters out, if the game is over.
     void hideObstacles();
+    void setSkyColor(uint32_t rgb) { sky.setTone(rgb); }
 
     // All three outlast their game, until the next `restart`.
     bool started = false;
