@@ -86,8 +86,11 @@ protected:
         for (const SoundTableRow& row : SOUND_TABLE) player.play(row.id);
         const test::AudioCapture heard;
         run.step(FRAMES_HEARD);
-        for (const float sample : heard.samples)
+        for (const float sample : heard.samples) {
             require(std::isfinite(sample), "what plays is sound");
+        }
+        // Channels outlive their player, and would crowd out the next input's.
+        for (const SoundTableRow& row : SOUND_TABLE) player.stopSound(row.id);
         return player.registered;
     }
 
