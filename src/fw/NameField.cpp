@@ -5,15 +5,18 @@
 namespace flitwen {
 namespace {
 
-// The small print's face: the smallest in which a name still reads well.
+// Names are set in the bold face; the small print's face is the smallest in which one still reads
+// well. Both are crisp at whole multiples of their ems, which the packs scale with the screen.
+constexpr double NAME_FACE_EM = 14;
 constexpr const char* SMALL_FACE = "Flitwen Pixel";
-constexpr double SMALL_FACE_SIZE = 12;
+constexpr double SMALL_FACE_EM = 12;
 
 }  // namespace
 
 void NameField::fit(gpu::TextField& field) {
     field.setWordWrap(false);
-    field.setFit(gpu::TextFit{.fontName = SMALL_FACE, .fontSize = SMALL_FACE_SIZE});
+    field.setFit(gpu::TextFit{.fontName = SMALL_FACE,
+                              .fontSize = field.fontSize() * SMALL_FACE_EM / NAME_FACE_EM});
 }
 
 }  // namespace flitwen

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Journey.h"
 #include "app/Disk.h"
 #include "app/G.h"
@@ -13,6 +15,8 @@ using platform::Rect;
 constexpr Rect SIGN_INSET{42, 4, 136, 18};
 constexpr double SIGN_WIDTH = 200;
 constexpr double LOOK_AROUND = 12;
+// The panel's dark rim, and a pixel more.
+constexpr double CLEAR_OF_SIDES = 3;
 
 using NamesTest = Journey;
 
@@ -38,16 +42,22 @@ TEST_F(NamesTest, ALongNameKeepsToTheInsetOfTheMenusSign) {
         const Rect around(sign.x - LOOK_AROUND * scale, sign.y - LOOK_AROUND * scale,
                           sign.width + 2 * LOOK_AROUND * scale,
                           sign.height + 2 * LOOK_AROUND * scale);
-        int inside = 0;
         int outside = 0;
+        std::optional<Rect> ink;
         for (int y = static_cast<int>(around.y); y < around.bottom(); ++y) {
             for (int x = static_cast<int>(around.x); x < around.right(); ++x) {
                 if (shown.getPixel32(x, y) == nameless.getPixel32(x, y)) continue;
-                ++(inset.contains({x + 0.5, y + 0.5}) ? inside : outside);
+                const Rect pixel(x, y, 1, 1);
+                if (!inset.contains(pixel.center())) ++outside;
+                ink = ink ? ink->united(pixel) : pixel;
             }
         }
-        EXPECT_GT(inside, 100) << name;
         EXPECT_EQ(outside, 0) << name;
+        // Whole: a name that the box cuts off runs up to one of its sides.
+        ASSERT_TRUE(ink) << name;
+        EXPECT_GT(ink->width, inset.width / 2) << name;
+        EXPECT_GE(ink->x - inset.x, CLEAR_OF_SIDES * scale) << name;
+        EXPECT_GE(inset.right() - ink->right(), CLEAR_OF_SIDES * scale) << name;
     }
 }
 

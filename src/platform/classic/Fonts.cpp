@@ -58,6 +58,8 @@ public:
         return context_.get();
     }
 
+    bool holds(const fs::path& file) const { return std::ranges::find(files, file) != files.end(); }
+
 private:
     // Of two files of one family the earlier wins, which is the one from the newer folder.
     std::vector<fs::path> listFiles() const {
@@ -105,6 +107,10 @@ void registerFontFolder(const std::string& folder) {
 PangoContext* fontContext() {
     platform::runScoped<InstalledFonts>();
     return FontSet::i().context();
+}
+
+bool isOwnFontFile(const std::string& path) {
+    return FontSet::i().holds(path);
 }
 
 }  // namespace classic

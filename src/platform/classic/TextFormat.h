@@ -15,7 +15,8 @@ std::string_view textAlignName(TextAlign align);
 struct TextFormat {
     static constexpr double DEFAULT_SIZE = 12;
 
-    // A family name. Characters that the family lacks come from the system's fonts.
+    // A family name. Characters that the family lacks come from a pixel face (PixelFallback), and
+    // those that it lacks too from the system's fonts.
     std::string font = "Liberation Sans";
     // The em, in pixels.
     std::optional<double> size = std::nullopt;

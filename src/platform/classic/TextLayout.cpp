@@ -9,6 +9,7 @@
 #include "platform/classic/Canvas.h"
 #include "platform/classic/EastAsianBreaks.h"
 #include "platform/classic/Fonts.h"
+#include "platform/classic/PixelFallback.h"
 
 namespace classic {
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr double MIN_FONT_SIZE = 1;
 constexpr double MAX_FONT_SIZE = 2048;
-// Letters that a font lacks, Korean and Japanese above all, come from this pixel face. Drawn at a
-// whole multiple of its em, each of its pixels is a whole pixel of the text, as with the game's own
-// faces.
-constexpr const char* PIXEL_FALLBACK_FAMILY = "Unifont-JP";
-constexpr double PIXEL_FALLBACK_EM = 16;
-
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 using FontDescription =
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
@@ -44,49 +39,6 @@ FontDescription fontOf(const TextFormat& format) {
     if (format.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
     if (format.italic) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
     return font;
-}
-
-// The runs of UTF-8 bytes whose letters the format's font has no glyph for.
-std::vector<EastAsianBreaks::Span> missingFromFont(std::string_view text,
-                                                   const TextFormat& format) {
-    const std::unique_ptr<PangoFont, decltype(&g_object_unref)> font(
-        pango_context_load_font(fontContext(), fontOf(format).get()), &g_object_unref);
-    std::vector<EastAsianBreaks::Span> spans;
-    if (!font) return spans;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-        const gunichar c = g_utf8_get_char(at);
-        if (c == '\n' || c == '\r' || pango_font_has_char(font.get(), c)) continue;
-        const int start = static_cast<int>(at - text.data());
-        const int end = static_cast<int>(g_utf8_next_char(at) - text.data());
-        if (!spans.empty() && spans.back().end == start) {
-            spans.back().end = end;
-        } else {
-            spans.push_back({start, end});
-        }
-    }
-    return spans;
-}
-
-// The multiple of the fallback's em nearest to the text's size, and never less than one.
-double fallbackSize(const TextFormat& format) {
-    return PIXEL_FALLBACK_EM * std::fmax(1, std::round(clampedSize(format) / PIXEL_FALLBACK_EM));
-}
-
-int ascentOf(const PangoFontDescription* font) {
-    const std::unique_ptr<PangoFontMetrics, decltype(&pango_font_metrics_unref)> metrics(
-        pango_context_get_metrics(fontContext(), font, nullptr), &pango_font_metrics_unref);
-    return pango_font_metrics_get_ascent(metrics.get());
-}
-
-// The fallback stands on the font's baseline, or as little below it as keeps its tallest letters
-// within the font's line, by whole pixels: a line is as high as its font's, and a text field clips
-// to it.
-int fallbackRise(const TextFormat& format) {
-    const FontDescription fallback(pango_font_description_from_string(PIXEL_FALLBACK_FAMILY),
-                                   &pango_font_description_free);
-    pango_font_description_set_absolute_size(fallback.get(), fallbackSize(format) * PANGO_SCALE);
-    const int above = ascentOf(fallback.get()) - ascentOf(fontOf(format).get());
-    return above > 0 ? -PANGO_SCALE * ((above + PANGO_SCALE - 1) / PANGO_SCALE) : 0;
 }
 
 std::vector<LineMetrics> measureLines(PangoLayout* layout) {
@@ -137,16 +89,7 @@ struct TextLayout::Shaped {
         add(pango_attr_insert_hyphens_new(false));
         add(pango_attr_letter_spacing_new(pango_units_from_double(format.letterSpacing)));
         if (format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        // The pixel face has one weight; a made-up bold would smear its pixels.
-        const int rise = fallbacks.empty() ? 0 : fallbackRise(format);
-        for (const EastAsianBreaks::Span& span : fallbacks) {
-            add(pango_attr_rise_new(rise), &span);
-            add(pango_attr_family_new(PIXEL_FALLBACK_FAMILY), &span);
-            add(pango_attr_size_new_absolute(static_cast<int>(fallbackSize(format) * PANGO_SCALE)),
-                &span);
-            add(pango_attr_weight_new(PANGO_WEIGHT_NORMAL), &span);
-            add(pango_attr_style_new(PANGO_STYLE_NORMAL), &span);
-        }
+        fallback->addTo(list.get());
         for (const EastAsianBreaks::Span& span : unbreakable) {
             add(pango_attr_allow_breaks_new(false), &span);
         }
@@ -168,7 +111,7 @@ struct TextLayout::Shaped {
 
     std::u16string units;
     TextFormat format;
-    std::vector<EastAsianBreaks::Span> fallbacks;
+    std::optional<PixelFallback> fallback;
     std::vector<EastAsianBreaks::Span> unbreakable;
     Layout layout{pango_layout_new(fontContext()), &g_object_unref};
     Layout unkerned{nullptr, &g_object_unref};
@@ -182,7 +125,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
     std::ranges::replace(shaped->units, u'\0', u'\uFFFD');
 
     const std::string utf8 = platform::toUtf8(shaped->units);
-    shaped->fallbacks = missingFromFont(utf8, format);
+    shaped->fallback.emplace(utf8, fontOf(format).get());
     shaped->unbreakable = EastAsianBreaks::unbreakable(utf8);
 
     PangoLayout* layout = shaped->layout.get();
@@ -200,7 +143,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
     lines_ = measureLines(layout);
     // Lines keep the height and baseline of the format's font, so that letters from the fallback
     // stand on the same baseline as the font's own, in a line as high.
-    if (!shaped->fallbacks.empty()) {
+    if (!shaped->fallback->empty()) {
         const Layout empty(pango_layout_new(fontContext()), &g_object_unref);
         pango_layout_set_font_description(empty.get(), fontOf(format).get());
         const LineMetrics own = measureLines(empty.get()).front();

@@ -89,6 +89,15 @@ BitmapText::Line BitmapText::addLine(std::u16string_view& text, double top,
     return line;
 }
 
+double BitmapText::baseline() const {
+    return bounds().y + font->baseline * scale;
+}
+
+void BitmapText::lowerBy(double dy) {
+    TextLayout::lowerBy(dy);
+    for (Glyph& glyph : glyphs) glyph.area.y += dy;
+}
+
 void BitmapText::paint(Painter& painter, const PaintState& state, uint32_t rgb) {
     for (const Glyph& glyph : glyphs) {
         painter.draw(state, glyph.area, *glyph.texture, Smoothing::none, rgb);

@@ -17,6 +17,8 @@ public:
     BitmapText(BitmapFontPtr bitmapFont, std::u16string_view text, const TextStyle& style,
                const platform::Rect& fieldBox);
 
+    double baseline() const override;
+    void lowerBy(double dy) override;
     void paint(Painter& painter, const PaintState& state, uint32_t rgb) override;
 
 private:

@@ -47,6 +47,15 @@ DeviceText::DeviceText(std::string_view text, const TextStyle& style, const Rect
     place(lines.bounds().width, lines.bounds().height);
 }
 
+double DeviceText::baseline() const {
+    return bounds().y + lines.lines().front().ascent;
+}
+
+void DeviceText::lowerBy(double dy) {
+    TextLayout::lowerBy(dy);
+    rasterScale = 0;
+}
+
 void DeviceText::paint(Painter& painter, const PaintState& state, uint32_t rgb) {
     const Matrix& m = state.transform;
     const double scale = std::max({std::hypot(m.a, m.b), std::hypot(m.c, m.d), MIN_SCALE});

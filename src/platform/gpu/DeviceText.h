@@ -14,6 +14,8 @@ class DeviceText : public TextLayout {
 public:
     DeviceText(std::string_view text, const TextStyle& style, const platform::Rect& fieldBox);
 
+    double baseline() const override;
+    void lowerBy(double dy) override;
     void paint(Painter& painter, const PaintState& state, uint32_t rgb) override;
 
 private:

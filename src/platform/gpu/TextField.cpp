@@ -60,9 +60,15 @@ std::unique_ptr<TextLayout> fitted(const std::string& text, TextStyle style, con
     style.wordWrap = false;
     std::unique_ptr<TextLayout> layout = arrangeAsIs(text, style, box);
     if (fitsAcross(*layout, box)) return layout;
+    const double baseline = layout->baseline();
     style.fontName = style.fit->fontName;
     style.fontSize = style.fit->fontSize;
-    layout = arrangeAsIs(text, style, box);
+    // The smaller face stands where the larger one would have stood.
+    const auto onBaseline = [&](std::unique_ptr<TextLayout> smaller) {
+        smaller->lowerBy(baseline - smaller->baseline());
+        return smaller;
+    };
+    layout = onBaseline(arrangeAsIs(text, style, box));
     if (fitsAcross(*layout, box)) return layout;
 
     // The longest start that fits with the ellipsis, found by halving: a longer start is never
@@ -79,7 +85,7 @@ std::unique_ptr<TextLayout> fitted(const std::string& text, TextStyle style, con
         const size_t middle = (fits + tooWide) / 2;
         (fitsAcross(*cutAt(middle), box) ? fits : tooWide) = middle;
     }
-    return cutAt(fits);
+    return onBaseline(cutAt(fits));
 }
 
 std::unique_ptr<TextLayout> arrange(const std::string& text, const TextStyle& style,

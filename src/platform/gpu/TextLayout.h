@@ -18,6 +18,11 @@ public:
     const platform::Rect& box() const { return box_; }
     const platform::Rect& bounds() const { return bounds_; }
 
+    // Where the first line's letters stand, in the box.
+    virtual double baseline() const = 0;
+    // Moves the text down in its box, as when a smaller face is to stand where a larger one would.
+    virtual void lowerBy(double dy) { bounds_.y += dy; }
+
     virtual void paint(Painter& painter, const PaintState& state, uint32_t rgb) = 0;
 
 protected:

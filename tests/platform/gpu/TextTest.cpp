@@ -159,6 +159,34 @@ TEST(DeviceTextTest, AlignsWrapsAndEndsAtItsBox) {
     EXPECT_LE(oneLine.right(), 110);
 }
 
+TEST(DeviceTextTest, AFittedTextShrinksAndIsThenCutShortOnOneLine) {
+    TestHost device({120, 40});
+    // Characters of 12 pixels, and of 6 in the smaller face.
+    const auto field = addText(device.stage(), {10, 5, 100, 30}, "", "Courier New", 20);
+    field->setFit(TextFit{.fontName = "Courier New", .fontSize = 10});
+    struct Case {
+        const char* text;
+        bool small;
+        double width;
+    };
+    for (const auto& [text, small, width] : {Case{"abcdefgh", false, 96},
+                                             {"abcdefghijklmn", true, 84},
+                                             {"abcdefghijklmnopqrstuvwxyz", true, 96}}) {
+        field->setText(text);
+        const Rect ink = inkOf(device.shot());
+        EXPECT_EQ(ink.height < 12, small) << text;
+        EXPECT_NEAR(ink.width, width, 4) << text;
+        EXPECT_LT(ink.right(), 110) << text;
+        EXPECT_EQ(field->text(), text);
+    }
+    const Rect cut = inkOf(device.shot());
+    // The ellipsis: three dots on the baseline, in the last six pixels.
+    device.stage().removeChildren();
+    addText(device.stage(), {10, 5, 100, 30}, "abcdefghijklmno", "Courier New", 10);
+    const Rect start = inkOf(device.shot());
+    EXPECT_NEAR(start.width, cut.width - 6, 2);
+}
+
 TEST(DeviceTextTest, IsAsSharpUnderAScaleAsAtItsOwnSize) {
     TestHost device({96, 64});
     const auto large = addText(device.stage(), {0, 0, 96, 64}, "H", "Liberation Sans", 48);
