@@ -6,14 +6,19 @@
 #include "targets/Target.h"
 #include "zel/mediation/CountryLocator.h"
 #include "zel/mediation/GeolocationServices.h"
+#include "zel/mediation/MediationLoader.h"
 
 namespace fuzz {
 namespace {
 
 using zel::CountryLocator;
 
-// The input is what every geolocation service replies. A pass asks them all, in its own order,
-// until one answer passes.
+constexpr size_t MAX_LINK_BYTES = 1 << 10;
+constexpr const char* LINK = "flitwen_share_url";
+constexpr std::string_view LINK_PATH = "/config/flitwen_share_url_";
+
+// The input is what every geolocation service replies. As for the share link, a pass asks them all,
+// in its own order, until one answer passes, and the country then names the link's first file.
 class GeolocationTarget final : public Target {
 public:
     GeolocationTarget() { settings.apply(); }
@@ -33,20 +38,30 @@ public:
             const std::string_view path = test::ScriptedNetwork::pathOf(address);
             network.reply(std::string(path.substr(0, path.find('?'))), std::string(input));
         }
-        CountryLocator locator;
-        announced = 0;
-        locator.onLocate.add({this, [this](CountryLocator&) { ++announced; }});
-        locator.startLocating();
+        zel::MediationLoader loader(MAX_LINK_BYTES);
+        loader.init(test::ScriptedNetwork::URL + std::string("config/"), LINK, "txt", "link",
+                    std::nullopt, zel::MediationLoader::TYPE_TEXT);
+        announced = loaded = 0;
+        loader.onLoaded.add({this, [this](zel::MediationLoader&) { ++loaded; }});
+        loader.startLoading();
+        loader.locator->onLocate.add({this, [this](CountryLocator&) { ++announced; }});
         platform::HttpRequest::settle();
-        require(announced == 1, "a pass announces once");
-        require(platform::toUtf16(locator.country).size() == 2 ||
-                    locator.country == platform::Device::i().region(),
+
+        const std::string& country = loader.locator->country;
+        require(announced == 1 && loaded == 1, "a pass announces once, and the link loads once");
+        require(platform::toUtf16(country).size() == 2 || country == platform::Device::i().region(),
                 "the country is two characters long, or the locale's region");
-        require(network.takeRequests().size() <= CountryLocator::N, "no service is asked twice");
+        const std::vector<std::string> asked = network.takeRequests();
+        require(asked.size() <= CountryLocator::N + 2, "no service is asked twice");
+        const std::string& forCountry = asked.at(asked.size() - 2);
+        require(forCountry.starts_with(LINK_PATH) &&
+                    forCountry.find_first_of("/?#", LINK_PATH.size()) == std::string::npos,
+                "the country cannot change the link's address");
     }
 
 private:
     int announced = 0;
+    int loaded = 0;
     test::TestRun run;
     test::ScriptedNetwork network;
     const test::ServerSettings settings{test::ScriptedNetwork::URL};
