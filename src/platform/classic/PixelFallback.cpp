@@ -49,10 +49,16 @@ PixelFallback::PixelFallback(std::string_view text, const PangoFontDescription* 
     if (!loaded) return;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar c = g_utf8_get_char(at);
-        if (c == '\n' || c == '\r' || pango_font_has_char(loaded.get(), c)) continue;
         const int start = static_cast<int>(at - text.data());
         const int end = static_cast<int>(g_utf8_next_char(at) - text.data());
-        if (!spans.empty() && spans.back().end == start) {
+        const bool follows = !spans.empty() && spans.back().end == start;
+        // A mark goes with the letter that it sits on, in that letter's face.
+        if (g_unichar_ismark(c)) {
+            if (follows) spans.back().end = end;
+            continue;
+        }
+        if (c == '\n' || c == '\r' || pango_font_has_char(loaded.get(), c)) continue;
+        if (follows) {
             spans.back().end = end;
         } else {
             spans.push_back({start, end});

@@ -72,12 +72,13 @@ std::unique_ptr<TextLayout> fitted(const std::string& text, TextStyle style, con
     if (fitsAcross(*layout, box)) return layout;
 
     // The longest start that fits with the ellipsis, found by halving: a longer start is never
-    // narrower.
-    const std::vector<size_t> ends = characterEnds(text);
+    // narrower. Malformed bytes are cut as the replacement characters that they show as.
+    const std::string shown = platform::toUtf8(platform::toUtf16(text));
+    const std::vector<size_t> ends = characterEnds(shown);
     const auto cutAt = [&](size_t count) {
         const size_t end = count == 0 ? 0 : ends[count - 1];
-        return arrangeAsIs(platform::concat(std::string_view(text).substr(0, end), ELLIPSIS), style,
-                           box);
+        return arrangeAsIs(platform::concat(std::string_view(shown).substr(0, end), ELLIPSIS),
+                           style, box);
     };
     size_t fits = 0;
     size_t tooWide = ends.size() + 1;

@@ -180,6 +180,13 @@ TEST(DeviceTextTest, AFittedTextShrinksAndIsThenCutShortOnOneLine) {
         EXPECT_EQ(field->text(), text);
     }
     const Rect cut = inkOf(device.shot());
+    // Fifteen characters and the ellipsis fit, and the fifteenth is an e with its accent.
+    const std::string lower(14, 'a');
+    field->setText(lower + "e\xCC\x81zzzzz");
+    const double accented = inkOf(device.shot()).height;
+    field->setText(lower + "ezzzzz");
+    EXPECT_GT(accented, inkOf(device.shot()).height + 1);
+    field->setText("abcdefghijklmnopqrstuvwxyz");
     // The ellipsis: three dots on the baseline, in the last six pixels.
     device.stage().removeChildren();
     addText(device.stage(), {10, 5, 100, 30}, "abcdefghijklmno", "Courier New", 10);
