@@ -1,8 +1,7 @@
 #include <optional>
 
-#include "Journey.h"
+#include "ScoresJourney.h"
 #include "app/Disk.h"
-#include "app/G.h"
 #include "fw/menus/StateMainGpu.h"
 
 namespace test {
@@ -17,19 +16,51 @@ constexpr double SIGN_WIDTH = 200;
 constexpr double LOOK_AROUND = 12;
 // The panel's dark rim, and a pixel more.
 constexpr double CLEAR_OF_SIDES = 3;
+// What a name cut off by its box leaves between its last letter and the box's edge, at most.
+constexpr double SLICED_GAP = 1;
 
-using NamesTest = Journey;
+const char* const LONG_NAMES[] = {"WWWWWWWWWWWWWW", "김하늘별빛바다구름나무사랑해",
+                                  "やまだたろうのぼうけんきろく"};
+
+// The box around the pixels of the region that differ between the two pictures.
+std::optional<Rect> changes(const BitmapData& before, const BitmapData& after, const Rect& region) {
+    std::optional<Rect> changed;
+    for (int y = static_cast<int>(region.y); y < region.bottom(); ++y) {
+        for (int x = static_cast<int>(region.x); x < region.right(); ++x) {
+            if (before.getPixel32(x, y) == after.getPixel32(x, y)) continue;
+            const Rect pixel(x, y, 1, 1);
+            changed = changed ? changed->united(pixel) : pixel;
+        }
+    }
+    return changed;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+class NamesTest : public ScoresJourney {
+protected:
+    // Device pixels per pixel of art.
+    static double pixel() { return g().STAGE_SCALE * g().SCALE; }
+
+    std::optional<drive::Node> nodeShowing(std::string_view text) {
+        for (const drive::Node& node : device->tree()) {
+            if (node.text && node.text->starts_with(text)) return node;
+        }
+        return std::nullopt;
+    }
+};
 
 TEST_F(NamesTest, ALongNameKeepsToTheInsetOfTheMenusSign) {
-    for (const char* name :
-         {"WWWWWWWWWWWWWW", "김하늘별빛바다구름나무사랑해", "やまだたろうのぼうけんきろく"}) {
+    for (const char* name : LONG_NAMES) {
         presetSave([&](flitwen::Disk& disk) { disk.setPlayerName(std::string(name)); });
         launchToMenu();
         pass(1);
         const BitmapData shown = device->shot();
-        flitwen::G::i().stateMainGpu->tbxName->setText("");
+        g().stateMainGpu->tbxName->setText("");
         device->step(1, 0);
-        const BitmapData nameless = device->shot();
 
         Rect sign;
         for (const drive::Node& node : device->tree()) {
@@ -42,22 +73,37 @@ TEST_F(NamesTest, ALongNameKeepsToTheInsetOfTheMenusSign) {
         const Rect around(sign.x - LOOK_AROUND * scale, sign.y - LOOK_AROUND * scale,
                           sign.width + 2 * LOOK_AROUND * scale,
                           sign.height + 2 * LOOK_AROUND * scale);
-        int outside = 0;
-        std::optional<Rect> ink;
-        for (int y = static_cast<int>(around.y); y < around.bottom(); ++y) {
-            for (int x = static_cast<int>(around.x); x < around.right(); ++x) {
-                if (shown.getPixel32(x, y) == nameless.getPixel32(x, y)) continue;
-                const Rect pixel(x, y, 1, 1);
-                if (!inset.contains(pixel.center())) ++outside;
-                ink = ink ? ink->united(pixel) : pixel;
-            }
-        }
-        EXPECT_EQ(outside, 0) << name;
-        // Whole: a name that the box cuts off runs up to one of its sides.
+        const std::optional<Rect> ink = changes(shown, device->shot(), around);
         ASSERT_TRUE(ink) << name;
+        EXPECT_TRUE(within(*ink, inset)) << name;
+        // Whole: a name that the box cuts off runs up to one of its sides.
         EXPECT_GT(ink->width, inset.width / 2) << name;
         EXPECT_GE(ink->x - inset.x, CLEAR_OF_SIDES * scale) << name;
         EXPECT_GE(inset.right() - ink->right(), CLEAR_OF_SIDES * scale) << name;
+    }
+}
+
+TEST_F(NamesTest, ALongNameInALeaderboardRowEndsWithinItsColumn) {
+    launchWith(offline);
+    device->tap("stateMainGpu/btnScore");
+    pass(1);
+    for (const char* name : LONG_NAMES) {
+        screen().scoresList.clearHighScores();
+        screen().scoresList.addHighScoreRowEnd({1, name, std::nullopt, 1000});
+        pass(0.1);
+        const BitmapData shown = device->shot();
+        const std::optional<drive::Node> column = nodeShowing(name);
+        ASSERT_TRUE(column) << name;
+        // A row without a player id is drawn again on every update.
+        screen().scoresList.updateHighScoreRow({1, "", std::nullopt, 1000});
+        pass(0.1);
+
+        const Rect row(0, column->rect.y, shown.width(), column->rect.height);
+        const std::optional<Rect> ink = changes(shown, device->shot(), row);
+        ASSERT_TRUE(ink) << name;
+        EXPECT_TRUE(within(*ink, column->rect)) << name;
+        EXPECT_GT(ink->width, column->rect.width / 2) << name;
+        EXPECT_GT(column->rect.right() - ink->right(), SLICED_GAP * pixel()) << name;
     }
 }
 
