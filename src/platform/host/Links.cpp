@@ -23,9 +23,11 @@ std::string openableScheme(std::string_view url) {
     return scheme && std::string_view(scheme) != "file" ? scheme : "";
 }
 
+// The scheme must be followed by "://", as in every address that the game itself opens.
 bool isWebOrStore(std::string_view url) {
     const std::string scheme = openableScheme(url);
-    return std::ranges::find(WEB_AND_STORE_SCHEMES, scheme) != WEB_AND_STORE_SCHEMES.end();
+    return std::ranges::find(WEB_AND_STORE_SCHEMES, scheme) != WEB_AND_STORE_SCHEMES.end() &&
+           url.substr(scheme.size()).starts_with("://");
 }
 
 bool systemHandles(const std::string& scheme) {

@@ -91,6 +91,8 @@ TEST(Links, FromAServerOnlySitesAndTheStoreOpen) {
                                               std::string("\0https://example.com/", 21),
                                               "java\tscript:alert(1)",
                                               "//example.com/",
+                                              "market:javascript:alert(1)",
+                                              "https:javascript:alert(1)",
                                               ""};
     const std::vector<std::string> allowed = {"https://example.com/a", "HTTP://example.com/",
                                               "market://details?id=a.b"};
