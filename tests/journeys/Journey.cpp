@@ -129,7 +129,7 @@ void Journey::playGame(int rawScore) {
 }
 
 void Journey::run(int frames) {
-    for (int frame = 0; frame < frames; ++frame) device->stepUndrawn();
+    for (int frame = 0; frame < frames; ++frame) stepFrame();
 }
 
 void Journey::pass(double seconds) {
@@ -182,7 +182,7 @@ void Journey::stepUntil(const std::function<bool()>& done, std::string_view comp
                         int maxFrames) {
     for (int frames = 0; !done(); ++frames) {
         if (frames == maxFrames) throw drive::CommandError(std::string(complaint));
-        device->stepUndrawn();
+        stepFrame();
     }
 }
 

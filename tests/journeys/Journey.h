@@ -52,6 +52,8 @@ protected:
 
     // Runs frames without drawing any.
     void run(int frames);
+    // One frame without its picture; `run` and the waits below run each of theirs through here.
+    virtual void stepFrame() { device->stepUndrawn(); }
     // The same for as many frames as make up that time.
     void pass(double seconds);
     // Taps, and waits until the fades that it starts have ended.

@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -17,12 +18,6 @@ constexpr const char* HOST = "127.0.0.1";
 // Each request to a silent server holds one.
 constexpr size_t THREADS = 32;
 
-struct Reply {
-    int status = 404;
-    std::string body;
-    std::string location;
-};
-
 }  // namespace
 
 struct LoopbackServer::State {
@@ -30,10 +25,29 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         targets.push_back(request.target);
         silenceChanged.wait(lock, [this] { return !silent; });
-        const Reply& reply = replies[request.path];
+        const auto found = replies.find(request.path);
+        if (found != replies.end()) return send(found->second, response);
+        const Answering others = answering;
+        lock.unlock();
+        send(others ? others(request.path) : Answer(), response);
+    }
+
+    static void send(Answer reply, httplib::Response& response) {
         response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
         if (!reply.location.empty()) response.set_header("Location", reply.location);
+        if (reply.chunks == 0) return response.set_content(reply.body, "application/octet-stream");
+        const auto body = std::make_shared<Answer>(std::move(reply));
+        response.set_chunked_content_provider(
+            "application/octet-stream", [body](size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(body->chunkDelay));
+                const std::string_view rest = std::string_view(body->body).substr(offset);
+                if (rest.empty()) {
+                    sink.done();
+                    return true;
+                }
+                const std::string_view chunk = rest.substr(0, body->chunks);
+                return sink.write(chunk.data(), chunk.size());
+            });
     }
 
     httplib::Server server;
@@ -43,7 +57,8 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::condition_variable silenceChanged;
     bool silent = false;
-    std::map<std::string, Reply> replies;
+    std::map<std::string, Answer> replies;
+    Answering answering;
     std::vector<std::string> targets;
 };
 
@@ -72,12 +87,17 @@ std::string LoopbackServer::url(std::string_view path) const {
 
 void LoopbackServer::reply(const std::string& path, std::string body, int status) {
     const std::lock_guard lock(state->mutex);
-    state->replies[path] = {status, std::move(body), ""};
+    state->replies[path] = Answer(status, std::move(body));
 }
 
 void LoopbackServer::redirect(const std::string& path, std::string location) {
     const std::lock_guard lock(state->mutex);
-    state->replies[path] = {302, "", std::move(location)};
+    state->replies[path] = Answer(302, "", std::move(location));
+}
+
+void LoopbackServer::answerOthers(Answering others) {
+    const std::lock_guard lock(state->mutex);
+    state->answering = std::move(others);
 }
 
 void LoopbackServer::setSilent(bool value) {

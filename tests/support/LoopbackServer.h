@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -11,6 +13,20 @@ namespace test {
 // own; platform::HttpRequest::settle() delivers the replies. An unknown path gets status 404.
 class LoopbackServer {
 public:
+    // How a path that was given no reply is answered: `body` is sent in `chunks` of that many
+    // bytes, each `chunkDelay` real seconds after the last, or whole when `chunks` is 0.
+    struct Answer {
+        Answer(int code = 404, std::string content = {}, std::string movedTo = {})
+            : status(code), body(std::move(content)), location(std::move(movedTo)) {}
+
+        int status;
+        std::string body;
+        std::string location;
+        size_t chunks = 0;
+        double chunkDelay = 0;
+    };
+    using Answering = std::function<Answer(const std::string& path)>;
+
     LoopbackServer();
     ~LoopbackServer();
 
@@ -20,6 +36,8 @@ public:
     // Each replaces whatever the path, such as "/scores", did before.
     void reply(const std::string& path, std::string body, int status = 200);
     void redirect(const std::string& path, std::string location);
+    // Called on the server's threads, for every path that has no reply of its own.
+    void answerOthers(Answering answering);
     // A silent server takes requests, and answers them only when it is no longer silent.
     void setSilent(bool value);
 
