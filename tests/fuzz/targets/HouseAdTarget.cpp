@@ -3,6 +3,7 @@
 #include "platform/classic/Draw.h"
 #include "platform/classic/Stage.h"
 #include "platform/codec/Picture.h"
+#include "platform/codec/PictureHeader.h"
 #include "platform/host/Files.h"
 #include "platform/host/HttpRequest.h"
 #include "servers/ServerSettings.h"
@@ -21,6 +22,8 @@ namespace Files = platform::Files;
 constexpr int SIDE = 40;
 constexpr std::string_view BASE_URL = "${BASE_URL}";
 constexpr const char* PICTURE_PATH = "/quendra.png";
+// Four times the box's width and height leave room for a picture made for a larger screen.
+constexpr double MAX_PIXELS_PER_BOX_PIXEL = 16;
 
 std::string shippedDocument() {
     std::string document =
@@ -34,8 +37,8 @@ class HouseAdRun : public Target {
 protected:
     HouseAdRun() { settings.apply(); }
 
-    // With the previous input's document and picture forgotten.
-    void showAd(const std::string& document, const std::string& picture) {
+    // With the previous input's document and picture forgotten. False when there was no ad to show.
+    bool showAd(const std::string& document, const std::string& picture) {
         Files::remove(zel::VantrelDisk().path);
         network.reply("/ads.txt", document);
         network.reply(PICTURE_PATH, picture);
@@ -48,13 +51,14 @@ protected:
         run.step();
         network.takeRequests();
         require(ads.disk.saveError.empty(), "the document can be saved");
-        if (!ads.isReady()) return;
+        if (!ads.isReady()) return false;
 
         platform::BitmapData screen(SIDE, SIDE);
         classic::draw(screen, ads.show());
         stage.input.pointerDown({SIDE / 2, SIDE / 2});
         stage.input.pointerUp({SIDE / 2, SIDE / 2});
         require(stage.numChildren() == 0, "a tap ends the ad");
+        return true;
     }
 
     test::TestRun run;
@@ -80,11 +84,20 @@ private:
 // The input is the picture that the shipped document leads to, as the web serves it.
 class HouseAdPictureTarget final : public HouseAdRun {
 public:
-    Inputs seeds() override { return pictureSeeds(); }
+    // With one that declares far more pixels than it holds.
+    Inputs seeds() override {
+        Inputs pictures = pictureSeeds();
+        pictures.push_back(Files::readText(test::sourcePath("tests/support/pictures/vast.png")));
+        return pictures;
+    }
 
     void read(std::string_view input) override {
         Files::remove(Files::storagePath("quendra.png"));
-        showAd(document, std::string(input));
+        if (!showAd(document, std::string(input))) return;
+        const platform::Picture::Header header =
+            platform::Picture::readHeader(platform::asBytes(input));
+        require(double(header.width) * header.height <= MAX_PIXELS_PER_BOX_PIXEL * SIDE * SIDE,
+                "a picture far larger than the ad's box is not shown");
     }
 
 private:
