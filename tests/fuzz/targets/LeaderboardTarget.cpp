@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "app/Disk.h"
@@ -5,6 +6,7 @@
 #include "app/Main_Gpu.h"
 #include "drive/Flitwen.h"
 #include "drive/TestDevice.h"
+#include "fw/scores/HighScoreRowGpu.h"
 #include "fw/scores/ScoresManagerLeader.h"
 #include "fw/scores/StateGameOverGpu.h"
 #include "servers/ServerSettings.h"
@@ -19,6 +21,16 @@ using platform::concat;
 
 constexpr char REPLY_SEPARATOR = '\f';
 constexpr int MAX_REPLIES = 4;
+// Strangers' names, some with what the list must not show.
+constexpr const char* NAMES[] = {"Ann", "\u202EnnA", "A\x7Fn\u200Bn\u2066"};
+
+// Controls, direction marks, embeddings, overrides and isolates, and the zero-width characters:
+// what would hide or reorder a stranger's name around it.
+bool hidesOrReorders(char16_t unit) {
+    return unit < u' ' || (unit >= 0x7F && unit <= 0x9F) || unit == 0x061C ||
+           (unit >= 0x200B && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
+           (unit >= 0x2066 && unit <= 0x2069) || unit == 0xFEFF;
+}
 
 std::string page(int firstRank, int rows) {
     platform::Xml reply("Response");
@@ -26,7 +38,8 @@ std::string page(int firstRank, int rows) {
     platform::Xml& scores = reply.add("Scores");
     for (int rank = firstRank; rank < firstRank + rows; ++rank) {
         platform::Xml& row = scores.add("Score");
-        row.set("rank", rank).set("nickname", "Ann").set("points", 100 - rank);
+        const char* name = NAMES[static_cast<size_t>(rank) % std::size(NAMES)];
+        row.set("rank", rank).set("nickname", name).set("points", 100 - rank);
         if (rank == 31) row.set("guid", G::i().disk->guid());
     }
     return reply.toString();
@@ -70,6 +83,10 @@ public:
             require(event.kind != "error", "no error reaches the frame loop");
         }
         network->takeRequests();
+        for (const auto& row : G::i().stateGameOverGpu->scoresList.scoreRows) {
+            require(std::ranges::none_of(platform::toUtf16(row->tbxName->text()), hidesOrReorders),
+                    "no name in the list holds what would hide or reorder it");
+        }
     }
 
 private:
