@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <algorithm>
 
 #include "platform/classic/Draw.h"
 #include "platform/classic/Stage.h"
@@ -6,6 +6,7 @@
 #include "platform/codec/PictureHeader.h"
 #include "platform/host/Files.h"
 #include "platform/host/HttpRequest.h"
+#include "platform/host/Journal.h"
 #include "servers/ServerSettings.h"
 #include "support/Paths.h"
 #include "support/ScriptedNetwork.h"
@@ -22,6 +23,8 @@ namespace Files = platform::Files;
 constexpr int SIDE = 40;
 constexpr std::string_view BASE_URL = "${BASE_URL}";
 constexpr const char* PICTURE_PATH = "/quendra.png";
+// What a house ad may open: a site, or the store's page of its app.
+constexpr std::string_view WEB_AND_STORE_SCHEMES[] = {"http", "https", "market"};
 // Four times the box's width and height leave room for a picture made for a larger screen.
 constexpr double MAX_PIXELS_PER_BOX_PIXEL = 16;
 
@@ -35,7 +38,10 @@ std::string shippedDocument() {
 // cache, and the ad shown, drawn and tapped.
 class HouseAdRun : public Target {
 protected:
-    HouseAdRun() { settings.apply(); }
+    HouseAdRun() {
+        settings.apply();
+        platform::Journal::i().onEntry.add({this, &HouseAdRun::noteLink});
+    }
 
     // With the previous input's document and picture forgotten. False when there was no ad to show.
     bool showAd(const std::string& document, const std::string& picture) {
@@ -55,12 +61,26 @@ protected:
 
         platform::BitmapData screen(SIDE, SIDE);
         classic::draw(screen, ads.show());
+        links.clear();
         stage.input.pointerDown({SIDE / 2, SIDE / 2});
         stage.input.pointerUp({SIDE / 2, SIDE / 2});
         require(stage.numChildren() == 0, "a tap ends the ad");
+        require(std::ranges::all_of(links, isWebOrStore), "a tap opens only a site or the store");
         return true;
     }
 
+    static bool isWebOrStore(const std::string& url) {
+        const size_t end = url.find("://");
+        if (end == std::string::npos) return false;
+        const std::string scheme = platform::toLower(url.substr(0, end));
+        return std::ranges::find(WEB_AND_STORE_SCHEMES, scheme) != std::end(WEB_AND_STORE_SCHEMES);
+    }
+
+    void noteLink(const platform::Journal::Entry& entry) {
+        if (entry.kind == "url") links.push_back(entry.fields.at("url").asText());
+    }
+
+    std::vector<std::string> links;
     test::TestRun run;
     test::ScriptedNetwork network;
     const test::ServerSettings settings{test::ScriptedNetwork::URL};
@@ -70,7 +90,12 @@ protected:
 // is there.
 class HouseAdTarget final : public HouseAdRun {
 public:
-    Inputs seeds() override { return {shippedDocument()}; }
+    // With a link that must not be opened, too.
+    Inputs seeds() override {
+        std::string hostile = shippedDocument();
+        const std::string_view link = "https://apps.example.com/quendra";
+        return {shippedDocument(), hostile.replace(hostile.find(link), link.size(), "Data:,x")};
+    }
 
     void read(std::string_view input) override {
         Files::write(Files::storagePath("quendra.png"), picture);
