@@ -10,8 +10,8 @@ HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::load(const std::string& url) {
     urlWithoutQuery = url.substr(0, url.find('?'));
-    transfer = HttpNetwork::ofRun().start(url, maxBodyBytes,
-                                          Delegate<void()>(this, &HttpRequest::finish));
+    transfer =
+        HttpNetwork::ofRun().start(url, maxBodyBytes, Delegate<void()>(this, &HttpRequest::finish));
     timeout.start(TIMEOUT_SECONDS, {this, [this] { fail("no reply in time"); }});
 }
 

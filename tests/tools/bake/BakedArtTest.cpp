@@ -137,10 +137,8 @@ TEST_F(BakedArt, EveryPictureKeepsToThePalette) {
 
 TEST_F(BakedArt, TheLaunchBarIsOnScreenOnEveryViewport) {
     const std::pair<std::string_view, Rect> viewports[] = {
-        {"StateLaunch_320_480", {0, 0, 320, 480}},
-        {"StateLaunch_640_960", {0, 0, 640, 960}},
-        {"StateLaunch_640_1136", {0, 0, 640, 1136}},
-        {"StateLaunch_768_1024", {0, 0, 768, 1024}},
+        {"StateLaunch_320_480", {0, 0, 320, 480}},     {"StateLaunch_640_960", {0, 0, 640, 960}},
+        {"StateLaunch_640_1136", {0, 0, 640, 1136}},   {"StateLaunch_768_1024", {0, 0, 768, 1024}},
         {"StateLaunch_1536_2048", {0, 0, 1536, 2048}},
     };
     for (const auto& [name, viewport] : viewports) {
