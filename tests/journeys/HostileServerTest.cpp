@@ -19,9 +19,9 @@ using Kind = HostileServer::Kind;
 
 // The frame thread's own work, in CPU time: waiting, the machine's other work and the threads
 // that decode and serve do not count, so the bound holds however loaded the machine is. The
-// sanitizers make the same work up to ten times slower.
+// sanitizers make the same work a few times slower.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double SLOWDOWN = 10;
+constexpr double SLOWDOWN = 4;
 #else
 constexpr double SLOWDOWN = 1;
 #endif
