@@ -3,6 +3,7 @@
 #include "ScoresJourney.h"
 #include "app/Disk.h"
 #include "fw/menus/StateMainGpu.h"
+#include "fw/popups/StateDialogGpu.h"
 
 namespace test {
 namespace {
@@ -104,6 +105,28 @@ TEST_F(NamesTest, ALongNameInALeaderboardRowEndsWithinItsColumn) {
         EXPECT_TRUE(within(*ink, column->rect)) << name;
         EXPECT_GT(ink->width, column->rect.width / 2) << name;
         EXPECT_GT(column->rect.right() - ink->right(), SLICED_GAP * pixel()) << name;
+    }
+}
+
+TEST_F(NamesTest, ALongNameStaysOnOneLineOfTheNameDialog) {
+    for (const char* name : LONG_NAMES) {
+        presetSave([&](flitwen::Disk& disk) { disk.setPlayerName(std::string(name)); });
+        launchToMenu();
+        device->tap("stateMainGpu/tbxNameHitArea");
+        pass(1);
+        const BitmapData shown = device->shot();
+        const drive::Node box = device->node("stateAskNameGpu/msg");
+        const Rect popup = device->node("stateAskNameGpu/popup").rect;
+        g().stateAskNameGpu->msg->setText("");
+        device->step(1, 0);
+
+        const std::optional<Rect> ink = changes(shown, device->shot(), popup);
+        ASSERT_TRUE(ink) << name;
+        EXPECT_TRUE(within(*ink, box.rect)) << name;
+        // The box has room for two lines, and a name that wraps fills both.
+        EXPECT_LT(ink->height, box.rect.height / 2) << name;
+        EXPECT_GT(ink->width, box.rect.width / 2) << name;
+        EXPECT_GT(box.rect.right() - ink->right(), SLICED_GAP * pixel()) << name;
     }
 }
 
