@@ -62,16 +62,31 @@ zel::GpuPackManager& AssetProfiles::forViewport(double width, double height) {
 void AssetProfiles::exportSmart(const zel::SymbolClass& cl4, const zel::SymbolClass& cl5,
                                 const zel::SymbolClass& cliPad, const std::string& name,
                                 const Names& bitmapFontFields, const Names& bitmapFontTexts) {
-    for (const auto& [pm, scale, shape] : all) {
-        const auto& cl = shape == Shape::phone ? cl4 : shape == Shape::tallPhone ? cl5 : cliPad;
-        pm->exportSymbol(cl, name, scale, nullptr, bitmapFontFields, bitmapFontTexts);
-    }
+    const auto byShape = [&](const Profile& profile) {
+        return profile.shape == Shape::phone       ? cl4
+               : profile.shape == Shape::tallPhone ? cl5
+                                                   : cliPad;
+    };
+    exportSmart(byShape, name, bitmapFontFields, bitmapFontTexts);
 }
 
 void AssetProfiles::exportShort(const zel::SymbolClass& cl, const Names& bitmapFontFields,
                                 const Names& bitmapFontTexts) {
-    exportSmart(cl, cl, cl, cl.name, bitmapFontFields, bitmapFontTexts);
-    for (const Profile& profile : all) profile.pm->registerSymbol({cl.name}, cl.name);
+    exportShort([&](const Profile&) { return cl; }, cl.name, bitmapFontFields, bitmapFontTexts);
+}
+
+void AssetProfiles::exportSmart(const ClassForProfile& classFor, const std::string& name,
+                                const Names& bitmapFontFields, const Names& bitmapFontTexts) {
+    for (const Profile& profile : all) {
+        profile.pm->exportSymbol(classFor(profile), name, profile.exportScale, nullptr,
+                                 bitmapFontFields, bitmapFontTexts);
+    }
+}
+
+void AssetProfiles::exportShort(const ClassForProfile& classFor, const std::string& name,
+                                const Names& bitmapFontFields, const Names& bitmapFontTexts) {
+    exportSmart(classFor, name, bitmapFontFields, bitmapFontTexts);
+    for (const Profile& profile : all) profile.pm->registerSymbol({name}, name);
 }
 
 std::shared_ptr<zel::CryptoByteArray> makeSoundPackCipher() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "zel/gpu/pack/GpuPackManager.h"
@@ -36,6 +37,15 @@ public:
     // wherever they hold an instance of the class.
     void exportShort(const zel::SymbolClass& cl, const Names& bitmapFontFields = {},
                      const Names& bitmapFontTexts = {});
+
+    // The class that a profile exports a symbol from.
+    using ClassForProfile = std::function<zel::SymbolClass(const Profile&)>;
+    // The same two, with a class made for each profile, so that a picture can be drawn for the
+    // profile's scale.
+    void exportSmart(const ClassForProfile& classFor, const std::string& name,
+                     const Names& bitmapFontFields = {}, const Names& bitmapFontTexts = {});
+    void exportShort(const ClassForProfile& classFor, const std::string& name,
+                     const Names& bitmapFontFields = {}, const Names& bitmapFontTexts = {});
 
     zel::GpuPackManager pm_320x480;
     zel::GpuPackManager pm_640x960;

@@ -1,6 +1,7 @@
 #include "fw/menus/StateMoresGpu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/G.h"
 #include "app/SoundPlayer.h"
@@ -74,6 +75,14 @@ void promote(const Product& product) {
     }
 }
 
+// The export stores these pictures at a share of their boxes, drawn for the profile's scale. Shown
+// at that size they have one pixel to a device pixel, so that their smoothing has nothing to blend;
+// stretched back over their boxes they would blur.
+void showAsStored(gpu::Image& art, double magnification) {
+    art.setWidth(art.texture()->width() * magnification);
+    art.setHeight(art.texture()->height() * magnification);
+}
+
 }  // namespace
 
 StateMoresGpu::StateMoresGpu() {
@@ -90,6 +99,12 @@ StateMoresGpu::StateMoresGpu() {
     layerInteractive->setName("layerInteractive");
     addChildAt(layerInteractive, getChildIndex(*layerHolder) + 1);
 
+    for (gpu::Image* art : {mores_quendra.get(), mores_facebook.get(), mores_twitter.get()}) {
+        showAsStored(*art, g.pm->magnification);
+    }
+    if (const auto mirrel = std::dynamic_pointer_cast<gpu::Image>(getChildByName("mores_mirrel"))) {
+        showAsStored(*mirrel, g.pm->magnification);
+    }
     backBd = back1a->texture();
     itemMarginY = mores_quendra->y() - back1a->y();
     btnQuendra = addRow("btnQuendra", mores_quendra);
@@ -109,7 +124,7 @@ gpu::SpritePtr StateMoresGpu::addRow(std::string_view rowName, const gpu::ImageP
     back->setWidth(back1a->width());
     back->setHeight(art->height() + 2 * itemMarginY);
     row->addChild(art);
-    art->setPosition((back->width() - art->width()) / 2, itemMarginY);
+    art->setPosition(std::floor((back->width() - art->width()) / 2), itemMarginY);
     items.push_back(row);
     return row;
 }

@@ -89,6 +89,7 @@ TEST_F(AppFolder, ABadSourceIsNamedAndLeavesTheLastPacksWhole) {
         badMember("panel = 'ghost', size = [99, 99], border = [20, 1, 20, 1]", "leave a middle"),
         badMember("name = 'a', picture = 'title' }, { name = 'a', picture = 'title'", "is taken"),
         badMember("picture = 'title', enlarge = 1000000000", "enlarge: cannot make a picture"),
+        badMember("picture = 'More_twitter', size = [272, 80]", "size: is the bake's to choose"),
         badMember("panel = 'ghost', size = [9, 9e9], border = [1, 1, 1, 1]", "size: cannot make"),
         badMember("picture = ", ":2: "),
         badVoice("wave = 'sine', notes = 'C4 H4'", "\"H4\" is not a note"),

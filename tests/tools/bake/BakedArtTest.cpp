@@ -5,6 +5,7 @@
 #include "app/BuiltInArt.h"
 #include "app/ImageOptionsGpu.h"
 #include "bake/art/Artwork.h"
+#include "bake/art/PixelArt.h"
 #include "bake/layout/LayoutFile.h"
 #include "bake/source/SourceFiles.h"
 #include "platform/classic/Bitmap.h"
@@ -12,6 +13,7 @@
 #include "platform/gpu/BitmapFontRegistry.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
+#include "platform/gpu/TexturePage.h"
 #include "platform/host/Files.h"
 
 namespace {
@@ -20,6 +22,7 @@ using flitwen::AssetProfiles;
 using platform::BitmapData;
 using platform::Matrix;
 using platform::Rect;
+using platform::toInt;
 
 class BakedArt : public BakedApp {
 protected:
@@ -84,6 +87,36 @@ TEST_F(BakedArt, EveryProfileImportsEverySymbolAsItsLayoutPlacesIt) {
             }
         }
     }
+}
+
+// Pictures stored at a share of their boxes are shown at that size, smoothed, and must be stored as
+// drawn: any resampling would blend their pixels.
+TEST_F(BakedArt, PicturesStoredSmallerThanTheirBoxesAreTheArtAtTheProfilesScale) {
+    AssetProfiles profiles;
+    int stored = 0;
+    for (const auto& [pm, scale, shape] : profiles.all) {
+        ASSERT_NO_FATAL_FAILURE(load(*pm));
+        for (const auto& [name, options] : flitwen::ImageOptionsGpu::table()) {
+            if (options.scale == 1 || options.scaleBasedOnBitmapData) continue;
+            SCOPED_TRACE(platform::concat(pm->profile().imagePackPath, ' ', name));
+            const auto texture = pm->getTexture(name);
+            const BitmapData expected = *bake::magnify(*artwork.library().find(name), toInt(scale));
+            ASSERT_EQ(texture->width(), expected.width());
+            ASSERT_EQ(texture->height(), expected.height());
+            const BitmapData& page = texture->page().pixels();
+            const Rect region = texture->region();
+            int wrong = 0;
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x) {
+                    wrong += page.getPixel32(toInt(region.x) + x, toInt(region.y) + y) !=
+                             expected.getPixel32(x, y);
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            ++stored;
+        }
+    }
+    EXPECT_EQ(stored, 6 * 5);
 }
 
 // Draws one letter with the device's text engine and counts the pixels that differ from the sheet.

@@ -30,6 +30,10 @@ struct Member {
     platform::Rect box;
     double alpha = 1;
     std::variant<platform::BitmapDataPtr, Text> content;
+    // A picture that the export stores at a share of its box: each profile gets its art magnified
+    // by the profile's scale, in a box whose share is the art's own size, so that the export keeps
+    // every pixel as drawn.
+    bool magnifiedForEachProfile = false;
 };
 
 // The members of a layout file as they lie on one shape of screen, bottom-most first.

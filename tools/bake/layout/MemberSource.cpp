@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/ImageOptionsGpu.h"
 #include "bake/art/Artwork.h"
 #include "bake/art/PixelArt.h"
 #include "platform/base/Text.h"
@@ -56,6 +57,16 @@ platform::BitmapDataPtr enlarged(const platform::BitmapData& picture, const Sour
     return magnify(picture, times);
 }
 
+// The share of its box at which the export stores the picture; 1 for a picture stored as shown.
+double storedShare(const std::string& pictureName) {
+    static const zel::GpuImageOptionsTable table = flitwen::ImageOptionsGpu::table();
+    const auto found = table.find(pictureName);
+    if (found == table.end()) return 1;
+    const zel::GpuImageSpecificOptions& options = found->second;
+    const bool byBox = !options.forceSize && !options.autoScale && !options.scaleBasedOnBitmapData;
+    return byBox ? options.scale : 1;
+}
+
 // A bitmap font would silently leave out any letter that it does not hold.
 void checkAlphabet(const SourceValue& text, const FontFace& face) {
     const std::u16string known = platform::toUtf16(face.alphabet + '\n');
@@ -94,8 +105,20 @@ Member MemberSource::read(const Artwork& artwork) const {
     const SourceValue source = kind();
     if (source.key() == "picture") {
         const auto picture = findPicture(source, artwork);
+        const double share = storedShare(picture->className);
+        if (share != 1) {
+            for (const std::string_view key : {"size", "enlarge"}) {
+                if (const auto value = find(key)) {
+                    value->fail(
+                        platform::concat("is the bake's to choose: the picture is stored at ",
+                                         share, " of its box"));
+                }
+            }
+            member.magnifiedForEachProfile = true;
+        }
+        // The share that is stored is the picture's own size.
+        member.box = box(Point{picture->rect().width / share, picture->rect().height / share});
         const auto enlarge = find("enlarge");
-        member.box = box(Point{picture->rect().width, picture->rect().height});
         member.content = enlarge ? enlarged(*picture, *enlarge) : picture;
         return member;
     }

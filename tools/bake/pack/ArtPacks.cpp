@@ -51,13 +51,15 @@ void exportLayout(AssetProfiles& profiles, const LayoutFile& source, Shapes shap
         throw std::runtime_error("another layout has its name");
     for (const auto& profile : profiles.all) supplyPaintedFonts(profile, source.on(profile.shape));
 
-    const auto symbol = [&](Shape shape) { return symbolClassOf(name, source.on(shape)); };
+    const auto symbol = [&](const AssetProfiles::Profile& profile) {
+        const Shape shape = shapes == Shapes::one ? Shape::phone : profile.shape;
+        return symbolClassOf(name, source.on(shape), profile.exportScale);
+    };
     const BitmapTexts texts(source.on(Shape::phone));
     if (shapes == Shapes::one) {
-        profiles.exportShort(symbol(Shape::phone), texts.fieldNames, texts.alphabets);
+        profiles.exportShort(symbol, name, texts.fieldNames, texts.alphabets);
     } else {
-        profiles.exportSmart(symbol(Shape::phone), symbol(Shape::tallPhone), symbol(Shape::tablet),
-                             name, texts.fieldNames, texts.alphabets);
+        profiles.exportSmart(symbol, name, texts.fieldNames, texts.alphabets);
     }
 } catch (const std::exception& error) {
     throw SourceError(source.file, error.what());

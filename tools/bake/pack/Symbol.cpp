@@ -1,6 +1,7 @@
 #include "bake/pack/Symbol.h"
 
 #include "app/PictureMember.h"
+#include "bake/art/PixelArt.h"
 #include "bake/font/FontFace.h"
 #include "platform/classic/TextField.h"
 
@@ -20,21 +21,23 @@ classic::TextField& addTextMember(classic::Sprite& symbol, const Text& text,
     return *field;
 }
 
-classic::DisplayObject& addMember(classic::Sprite& symbol, const Member& member) {
+classic::DisplayObject& addMember(classic::Sprite& symbol, const Member& member,
+                                  double exportScale) {
     if (const auto* text = std::get_if<Text>(&member.content)) {
         return addTextMember(symbol, *text, member.box);
     }
-    return flitwen::addPictureMember(symbol, std::get<platform::BitmapDataPtr>(member.content),
-                                     member.box);
+    platform::BitmapDataPtr picture = std::get<platform::BitmapDataPtr>(member.content);
+    if (member.magnifiedForEachProfile) picture = magnify(*picture, platform::toInt(exportScale));
+    return flitwen::addPictureMember(symbol, std::move(picture), member.box);
 }
 
 }  // namespace
 
-zel::SymbolClass symbolClassOf(const std::string& name, const Layout& layout) {
-    return {name, [&layout] {
+zel::SymbolClass symbolClassOf(const std::string& name, const Layout& layout, double exportScale) {
+    return {name, [&layout, exportScale] {
                 auto symbol = std::make_shared<classic::Sprite>();
                 for (const Member& member : layout) {
-                    classic::DisplayObject& object = addMember(*symbol, member);
+                    classic::DisplayObject& object = addMember(*symbol, member, exportScale);
                     object.setName(member.name);
                     object.setAlpha(member.alpha);
                 }
