@@ -45,7 +45,9 @@ bool onGrid(const Rect& area, int side) {
 using MoreGamesTest = Journey;
 
 TEST_F(MoreGamesTest, ThePicturesShowEveryArtPixelAsAWholeSquareOfTheScreen) {
-    for (const auto& [width, height] : {std::pair{320, 480}, {640, 960}, {1536, 2048}}) {
+    // Each of the four scales, the odd one too.
+    for (const auto& [width, height] :
+         {std::pair{320, 480}, {640, 960}, {960, 1704}, {1536, 2048}}) {
         SCOPED_TRACE(platform::concat(width, 'x', height));
         options.screen = {width, height};
         launchToMenu();
