@@ -14,7 +14,9 @@ Server::Server(ServerOptions serverOptions)
     : options(std::move(serverOptions)),
       store(options.databasePath),
       scoreService(store, options.key),
-      listener(options.port, [this](const std::string& target) { return answer(target); }) {}
+      listener(
+          options.port, [this](const std::string& target) { return answer(target); },
+          options.limits) {}
 
 std::optional<Document> Server::answer(const std::string& target) const {
     const std::string path = target.substr(0, target.find('?'));

@@ -17,6 +17,7 @@ struct ServerOptions {
     std::string documentsFolder;
     // Where the geolocation services say that the player is.
     std::string country = "US";
+    HttpLimits limits;
 };
 
 // Stands in for every server that the game talks to: the leaderboard at /, the configuration
