@@ -27,9 +27,14 @@ const std::string& Query::raw(std::string_view name) const {
     return found->second;
 }
 
-std::string Query::text(std::string_view name) const {
+std::string Query::text(std::string_view name, size_t maxUnits) const {
     std::u16string units = platform::toUtf16(platform::percentUnescape(raw(name)));
     std::erase_if(units, [](char16_t unit) { return unit < u' ' || unit >= 0xFFFE; });
+    if (units.size() > maxUnits) {
+        const bool splitsPair =
+            maxUnits > 0 && units[maxUnits - 1] >= 0xD800 && units[maxUnits - 1] <= 0xDBFF;
+        units.resize(splitsPair ? maxUnits - 1 : maxUnits);
+    }
     return platform::toUtf8(units);
 }
 

@@ -21,8 +21,9 @@ public:
 
     // Printable ASCII, escapes left as they are.
     const std::string& raw(std::string_view name) const;
-    // Unescaped, without the characters that XML cannot carry.
-    std::string text(std::string_view name) const;
+    // Unescaped, without the characters that XML cannot carry, and cut after at most `maxUnits`
+    // UTF-16 code units, never inside a pair of them.
+    std::string text(std::string_view name, size_t maxUnits) const;
     int integer(std::string_view name) const;
 
 private:

@@ -11,6 +11,9 @@ namespace {
 using platform::Xml;
 
 constexpr int MAX_PAGE_ROWS = 100;
+// The game shows at most this many UTF-16 code units of a name. Kept to that, a window of the
+// game's 21 rows stays far under the 64 KiB that it takes of a reply, whatever the names hold.
+constexpr size_t MAX_NAME_UNITS = 64;
 constexpr int NO_RANK = -1;
 constexpr char SEPARATOR = '|';
 
@@ -37,8 +40,9 @@ std::optional<Xml> ScoreService::answer(std::string_view path, const Query& quer
 
 Xml ScoreService::updateUser(const Query& query) const {
     checkSignature(query, {"guid", "nickname", "tag"});
-    return reply().set(
-        "new", store.updateUser(query.raw("guid"), query.text("nickname"), query.text("tag")));
+    return reply().set("new",
+                       store.updateUser(query.raw("guid"), query.text("nickname", MAX_NAME_UNITS),
+                                        query.text("tag", MAX_NAME_UNITS)));
 }
 
 Xml ScoreService::reportScore(const Query& query) const {

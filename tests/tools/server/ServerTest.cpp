@@ -55,6 +55,23 @@ TEST_F(ServerTest, AnAwkwardNameAndAScoreComeBackAsTheyWereSent) {
         </Scores></Response>)"));
 }
 
+TEST_F(ServerTest, KeepsANameToWhatTheGameShows) {
+    const std::string sixtyThree(63, 'a');
+    // Sixty-three letters, a pair of code units and one letter more.
+    ask(platform::concat("updateUser?guid=G1&nickname=", sixtyThree, "%uD83D%uDE00b&tag=and",
+                         "&sig=9ae564bdb0d8d3c47fb8087edb37e9c4f32ca07f"));
+    std::string hangul;
+    for (int i = 0; i < 70; ++i) hangul += "%uAC00";
+    ask(platform::concat("updateUser?guid=G2&nickname=", hangul, "&tag=", std::string(70, 'x'),
+                         "&sig=8e9aa82d6fb91bd8c17d20a2df74b4acee1c710f"));
+
+    for (const char* guid : {"G1", "G2"}) local.scores().reportScore("L", guid, 1);
+    std::string sixtyFour;
+    for (int i = 0; i < 64; ++i) sixtyFour += "가";
+    EXPECT_THAT(local.scores().page("L", 1, 2),
+                ElementsAre(Standing{1, 1, "G1", sixtyThree}, Standing{2, 1, "G2", sixtyFour}));
+}
+
 TEST_F(ServerTest, RefusesRequestsThatAreUnsignedAlteredOrMalformed) {
     for (const char* request : {
              "reportScore",
