@@ -6,6 +6,9 @@ namespace server {
 
 namespace {
 
+// How long a statement waits for another process's lock on the file before it fails.
+constexpr int BUSY_MILLISECONDS = 2000;
+
 void check(int result) {
     if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
 }
@@ -44,6 +47,7 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
     const int result = sqlite3_open(path.c_str(), &opened);
     connection.reset(opened);
     check(result);
+    check(sqlite3_busy_timeout(opened, BUSY_MILLISECONDS));
 }
 
 void Database::executeScript(const char* sql) {

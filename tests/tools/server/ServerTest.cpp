@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +139,20 @@ TEST(ScoreStore, KeepsBestScoresInTheirOrderAcrossRestarts) {
     for (const Standing& standing : all) EXPECT_EQ(store.standing("L", standing.guid), standing);
     EXPECT_THAT(store.page("L", 2, 1), ElementsAre(all[1]));
     EXPECT_THAT(store.page("L", 4, 20), ElementsAre());
+}
+
+TEST(ScoreStore, WaitsForALockThatAnotherConnectionHoldsForAMoment) {
+    const test::TempFolder folder;
+    server::ScoreStore store(folder / "scores.db");
+    server::Database other(folder / "scores.db");
+    other.executeScript("BEGIN EXCLUSIVE");
+    std::thread holder([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.executeScript("COMMIT");
+    });
+    EXPECT_NO_THROW(store.reportScore("L", "a", 5));
+    holder.join();
+    EXPECT_EQ(store.standing("L", "a"), (Standing{1, 5, "a", ""}));
 }
 
 }  // namespace
