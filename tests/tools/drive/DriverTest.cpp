@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/App.h"
+#include "drive/ContactSheet.h"
 #include "drive/Driver.h"
 #include "platform/base/Random.h"
 #include "platform/base/RunScoped.h"
@@ -151,6 +152,17 @@ TEST_F(DriverTest, LaysShotsOutInAGridShrunkToFit) {
     EXPECT_EQ(picture->getPixel32(28 + 5, 38 + 14), picture->getPixel32(0, 0));
     EXPECT_NE(answers.at(3)["error"].asText(), "") << "no shots";
     EXPECT_NE(answers.at(4)["error"].asText(), "") << "no columns";
+}
+
+TEST(ContactSheet, NarrowsItsCellsRatherThanPassTheLargestPicture) {
+    // A row of three at full width would be 9,016 pixels wide.
+    const auto shot = std::make_shared<platform::BitmapData>(3000, 20, false, 0xFF800000);
+    const std::vector<platform::BitmapDataPtr> shots(3, shot);
+    const auto sheet = contactSheet(shots, 3, 3000);
+    // Halved, in cells of 1500 x 10.
+    EXPECT_EQ(sheet->rect(), (platform::Rect{0, 0, 4 + 3 * 1504, 18}));
+    EXPECT_EQ(sheet->getPixel32(4 + 2 * 1504 + 1499, 13), 0xFF800000);
+    EXPECT_EQ(sheet->getPixel32(4 + 2 * 1504 + 1500, 13), sheet->getPixel32(0, 0));
 }
 
 TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndDoesNothing) {
