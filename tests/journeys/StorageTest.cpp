@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "Journey.h"
 #include "platform/host/Application.h"
 #include "platform/host/Files.h"
@@ -9,6 +11,8 @@ namespace {
 
 namespace Files = platform::Files;
 using platform::Value;
+using testing::ElementsAre;
+using testing::Pair;
 using StorageTest = Journey;
 
 TEST_F(StorageTest, OnAFullDiskPlayGoesOnAndTheNextGoodSaveHasEverything) {
@@ -46,6 +50,25 @@ TEST_F(StorageTest, WithoutAStorageFolderPlayGoesOnAndIsSavedOnceThereCanBeOne) 
     launchToMenu();
     EXPECT_FALSE(isShown("saveError"));
     EXPECT_EQ(saveOnDisk()["KEY_BEST_SCORE"], Value(3));
+}
+
+// The first few stay for good, and the newest of the later ones beside them.
+TEST_F(StorageTest, EachSaveThatFailsToLoadIsKeptUntilAFewAreKept) {
+    const std::string storage = folder / "storage";
+    for (const char* damaged : {"first", "second", "third", "fourth", "fifth"}) {
+        if (device) device->close();
+        Files::write(storage + "/flitwen.sav", platform::asBytes(damaged));
+        launchToMenu();
+    }
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const std::string& name : Files::list(storage)) {
+        if (name.starts_with("flitwen.sav.")) {
+            kept.emplace_back(name, Files::readText(storage + '/' + name));
+        }
+    }
+    EXPECT_THAT(
+        kept, ElementsAre(Pair("flitwen.sav.bad", "first"), Pair("flitwen.sav.bad.2", "second"),
+                          Pair("flitwen.sav.bad.3", "third"), Pair("flitwen.sav.bad.4", "fifth")));
 }
 
 }  // namespace

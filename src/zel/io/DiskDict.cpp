@@ -7,6 +7,22 @@ namespace zel {
 namespace {
 
 constexpr std::string_view BAD_FILE_SUFFIX = ".bad";
+// Files that did not load, kept for a look: the first ones, and in the last place the newest.
+constexpr int MAX_BAD_FILES_KEPT = 4;
+
+// ".bad", then ".bad.2" and on.
+std::string keptPathOf(const std::string& path, int number) {
+    if (number == 1) return platform::concat(path, BAD_FILE_SUFFIX);
+    return platform::concat(path, BAD_FILE_SUFFIX, '.', number);
+}
+
+std::string freeKeptPath(const std::string& path) {
+    int number = 1;
+    while (number < MAX_BAD_FILES_KEPT && platform::Files::exists(keptPathOf(path, number))) {
+        ++number;
+    }
+    return keptPathOf(path, number);
+}
 
 }  // namespace
 
@@ -50,7 +66,7 @@ void DiskDict::save(bool force) {
 // Moved rather than copied, which also works for a file that cannot be read and on a full disk.
 void DiskDict::setBadFileAside() {
     if (platform::Files::isFile(path)) {
-        const std::string keptPath = platform::concat(path, BAD_FILE_SUFFIX);
+        const std::string keptPath = freeKeptPath(path);
         platform::Files::move(path, keptPath);
         platform::logError("[DiskDict::save] the old file did not load and is kept as ", keptPath);
     }

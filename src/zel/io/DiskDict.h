@@ -21,7 +21,7 @@ public:
 
     void load();
     // Writes only when dirty or forced. A file that did not load is first set aside, under its
-    // name plus ".bad".
+    // name plus ".bad", ".bad.2" or ".bad.3"; once those are taken, ".bad.4" holds the newest.
     void save(bool force = false);
 
     // Both make the dictionary dirty, which writing to `dict` does not.

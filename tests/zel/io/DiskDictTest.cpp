@@ -94,6 +94,7 @@ TEST_F(DiskDictTest, ADamagedFileLoadsEmptyAndIsKeptWhenTheNextSaveReplacesIt) {
         EXPECT_EQ(Files::read(path + ".bad"), file);
         disk.load();
         EXPECT_EQ(disk.get("coins"), Value(2));
+        Files::remove(path + ".bad");
     }
     EXPECT_TRUE(log.contains("game.sav.bad"));
 }
