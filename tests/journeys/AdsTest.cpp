@@ -12,6 +12,7 @@
 #include "platform/extensions/VungleStandIn.h"
 #include "platform/host/Files.h"
 #include "servers/LocalServer.h"
+#include "support/Paths.h"
 #include "zel/vantrel/Vantrel.h"
 
 namespace test {
@@ -200,6 +201,26 @@ TEST_F(AdsTest, AHouseAdPictureNamedAsASaveOfTheGameIsShownButNotCached) {
         EXPECT_FALSE(Files::exists(Files::storagePath(name))) << name;
         Files::remove(Files::storagePath("vantrel.sav"));
     }
+}
+
+// At 16 times the box's pixels, a 91 KiB picture of 4900 by 6560 would pass there, and take some
+// 300 MB to decode at every launch.
+TEST_F(AdsTest, OnTheLargestViewportTheShippedPictureShowsAndAVastOneIsRefusedUndecoded) {
+    options.screen = {1536, 2048};
+    launchOnline();
+    EXPECT_TRUE(G::i().houseAd->isReady());
+
+    server.putDocument("quendra.png",
+                       Files::readText(sourcePath("tests/support/pictures/vast_portrait.png")));
+    Files::remove(Files::storagePath("quendra.png"));
+    launch();
+    const LogCapture log;
+    while (!G::i().houseAd) device->step();
+    ASSERT_TRUE(device->settle());
+    device->step();
+    EXPECT_FALSE(G::i().houseAd->isReady());
+    EXPECT_FALSE(Files::exists(Files::storagePath("quendra.png")));
+    EXPECT_TRUE(log.contains("a picture of 4900x6560 is far larger"));
 }
 
 TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) {

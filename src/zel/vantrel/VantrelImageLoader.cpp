@@ -76,7 +76,8 @@ void VantrelImageLoader::decode(platform::Bytes file) {
     } catch (const platform::DecodeError& error) {
         return fail(error.what());
     }
-    if (static_cast<double>(header.width) * header.height > maxPixels) {
+    const double pixels = static_cast<double>(header.width) * header.height;
+    if (pixels > std::min(maxPixels, MAX_PICTURE_PIXELS)) {
         return fail(platform::concat("a picture of ", header.width, 'x', header.height,
                                      " is far larger than its box"));
     }

@@ -18,7 +18,8 @@ public:
     VantrelImageLoader();
 
     // Leads to one of the two events; a refused address or an unreadable file, before it returns.
-    // A picture of more than `maxPixels` is refused by its header alone, never decoded.
+    // A picture of more than `maxPixels`, or than MAX_PICTURE_PIXELS whatever the box, is refused
+    // by its header alone, never decoded.
     void load(const VantrelImageData& image, double maxPixels,
               std::span<const std::string> saveFileNames);
 
@@ -35,6 +36,9 @@ private:
     // A picture of the largest screen's house-ad box, with room to spare; the download is copied
     // and written to the cache on the frame thread.
     static constexpr size_t MAX_PICTURE_BYTES = 2 << 20;
+    // Twice the largest viewport's box, or 16 MiB decoded. A box on a larger window may ask for
+    // more, and a picture made for it would cost far more memory than it shows.
+    static constexpr double MAX_PICTURE_PIXELS = 2048.0 * 2048;
 
     platform::HttpRequest request{MAX_PICTURE_BYTES};
     platform::PictureLoader decoder;
