@@ -46,12 +46,14 @@ void VantrelImageLoader::load(const VantrelImageData& image, double inMaxPixels,
                               std::span<const std::string> saveFileNames) {
     if (!isWebAddress(image.url)) return fail("not a web address");
     maxPixels = inMaxPixels;
+    address = image.url;
 
     cachePath.reset();
     if (isSafeCacheName(image.fileName, saveFileNames)) {
         cachePath = Files::storagePath(image.fileName);
     }
-    if (cachePath && Files::isFile(*cachePath)) return loadFromCache();
+    fromCache = cachePath && Files::isFile(*cachePath);
+    if (fromCache) return loadFromCache();
     request.load(image.url);
 }
 
@@ -85,6 +87,7 @@ void VantrelImageLoader::decode(platform::Bytes file) {
 }
 
 void VantrelImageLoader::decoder_onComplete(const platform::BitmapDataPtr& picture) {
+    fromCache = false;
     const platform::Bytes file = std::exchange(download, {});
     if (cachePath && !file.empty() && !Files::exists(*cachePath)) {
         try {
@@ -99,7 +102,19 @@ void VantrelImageLoader::decoder_onComplete(const platform::BitmapDataPtr& pictu
 void VantrelImageLoader::fail(std::string_view reason) {
     platform::log("[VantrelImageLoader::fail] ", reason);
     download = {};
+    if (std::exchange(fromCache, false)) return fetchInPlaceOfCached();
     onError.dispatch();
+}
+
+// Whether it was cut, damaged or cached by an older version that took more, it would fail at every
+// launch.
+void VantrelImageLoader::fetchInPlaceOfCached() {
+    try {
+        Files::remove(*cachePath);
+    } catch (const platform::FileError& error) {
+        platform::log("[VantrelImageLoader::fetchInPlaceOfCached] ", error.what());
+    }
+    request.load(address);
 }
 
 }  // namespace zel

@@ -17,7 +17,8 @@ class VantrelImageLoader : public virtual platform::Trackable {
 public:
     VantrelImageLoader();
 
-    // Leads to one of the two events; a refused address or an unreadable file, before it returns.
+    // Leads to one of the two events; a refused address, before it returns. A cached picture that
+    // does not load is removed and fetched again.
     // A picture of more than `maxPixels`, or than MAX_PICTURE_PIXELS whatever the box, is refused
     // by its header alone, never decoded.
     void load(const VantrelImageData& image, double maxPixels,
@@ -32,6 +33,7 @@ private:
     void request_onComplete(std::string_view body);
     void decoder_onComplete(const platform::BitmapDataPtr& picture);
     void fail(std::string_view reason);
+    void fetchInPlaceOfCached();
 
     // A picture of the largest screen's house-ad box, with room to spare; the download is copied
     // and written to the cache on the frame thread.
@@ -42,7 +44,9 @@ private:
 
     platform::HttpRequest request{MAX_PICTURE_BYTES};
     platform::PictureLoader decoder;
+    std::string address;
     std::optional<std::string> cachePath;
+    bool fromCache = false;
     double maxPixels = 0;
     // Kept until it has proved to be a picture.
     platform::Bytes download;

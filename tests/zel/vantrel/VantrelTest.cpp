@@ -16,8 +16,10 @@ namespace Files = platform::Files;
 using platform::concat;
 using platform::Rect;
 using test::StandIns;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* GENEROUS = R"(<Limit day="9" week="9"/>)";
 constexpr double DAY_SECONDS = 86400;
@@ -63,8 +65,11 @@ protected:
         ad->onCacheFailed.add(
             [this](zel::Vantrel* from) { heard += from ? "failed" : "no image"; });
         ad->start(std::move(country));
-        EXPECT_TRUE(platform::HttpRequest::settle());
-        run.step();
+        // A cached picture is decoded at the next frame, and may be fetched again after that.
+        for (int frames = 0; frames < 2; ++frames) {
+            EXPECT_TRUE(platform::HttpRequest::settle());
+            run.step();
+        }
         return std::exchange(heard, {});
     }
 
@@ -187,22 +192,43 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     EXPECT_EQ(Files::readText(Files::storagePath("flitwen.sav")), "progress");
 }
 
-// Each would hold hundreds of megabytes, or end the game, and is refused before it is decoded,
-// also when an earlier version left it in the cache.
+std::string pictureFixture(std::string_view name) {
+    return Files::readText(test::sourcePath(concat("tests/support/pictures/", name)));
+}
+
+// Each would hold hundreds of megabytes, or end the game, and is refused before it is decoded.
 TEST_F(VantrelTest, RefusesAPictureOfAnotherKindOrFarLargerThanItsBox) {
-    const auto fixture = [](std::string_view name) {
-        return Files::readText(test::sourcePath(concat("tests/support/pictures/", name)));
-    };
     for (const char* name : {"vast.png", "vast.jpg", "bad_free.gif", "vast_second_frame.gif"}) {
-        server.reply(concat('/', name), fixture(name));
+        server.reply(concat('/', name), pictureFixture(name));
         serve(app("a", "", GENEROUS, image(name)));
         EXPECT_EQ(launch(), "failed") << name;
     }
     EXPECT_THAT(storage(), ElementsAre("vantrel.sav"));
+}
 
-    Files::write(Files::storagePath("a.png"), platform::asBytes(fixture("vast.png")));
+// Cut, damaged past its header, or cached by an earlier version that took more: each would fail at
+// every launch.
+TEST_F(VantrelTest, ACachedPictureThatFailsIsFetchedAgainInItsPlace) {
     serve(app("a"));
+    launch();
+    const std::string cached = Files::storagePath("a.png");
+    const std::string good = Files::readText(cached);
+    std::string garbled = good;
+    garbled[garbled.find("IDAT") + 6] ^= 0x55;
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), garbled, pictureFixture("vast.png")}) {
+        Files::write(cached, platform::asBytes(damaged));
+        EXPECT_EQ(launch(), "a");
+        EXPECT_THAT(server.takeRequests(), Contains("/a.png"));
+        EXPECT_EQ(Files::readText(cached), good);
+    }
+    EXPECT_EQ(launch(), "a");
+    EXPECT_THAT(server.takeRequests(), Not(Contains("/a.png")));
+
+    server.reply("/a.png", "gone");
+    Files::write(cached, platform::asBytes(garbled));
     EXPECT_EQ(launch(), "failed");
+    EXPECT_THAT(storage(), ElementsAre("vantrel.sav"));
 }
 
 // The box of the smallest screen, 320 by 480.
