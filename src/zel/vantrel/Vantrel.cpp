@@ -74,8 +74,9 @@ void Vantrel::start(std::optional<std::string> country) {
         country = disk.savedCountry();
     }
 
-    const std::optional<platform::Xml> saved = disk.savedData();
-    if (saved && drawReuse()) return useDocument(*saved);
+    // An older version's save holds the document printed again, which may be far longer.
+    const std::optional<std::string> saved = disk.savedData();
+    if (saved && saved->size() <= MAX_DOCUMENT_BYTES && drawReuse()) return useDocument(*saved);
 
     loader = std::make_unique<MediationLoader>(MAX_DOCUMENT_BYTES);
     loader->init(url, "", "txt", std::nullopt, country, MediationLoader::TYPE_TEXT);
@@ -84,17 +85,20 @@ void Vantrel::start(std::optional<std::string> country) {
 }
 
 void Vantrel::loader_onLoaded() {
-    if (loader->mediationData.isNull()) return;
-    try {
-        useDocument(platform::Xml::parse(loader->mediationData.asText()));
-    } catch (const platform::DecodeError& error) {
-        platform::log("[Vantrel::loader_onLoaded] ", error.what());
-    }
+    if (!loader->mediationData.isNull()) useDocument(loader->mediationData.asText());
 }
 
-void Vantrel::useDocument(const platform::Xml& document) {
+// Kept as it came: printed again, one deeply nested or full of quotes grows many times over.
+void Vantrel::useDocument(const std::string& text) {
+    platform::Xml document;
+    try {
+        document = platform::Xml::parse(text);
+    } catch (const platform::DecodeError& error) {
+        platform::log("[Vantrel::useDocument] ", error.what());
+        return;
+    }
     data = VantrelData::createFromXML(document);
-    disk.setSavedData(document);
+    disk.setSavedData(text);
     disk.save();
     cache();
 }

@@ -68,7 +68,7 @@ public:
 
 private:
     void loader_onLoaded();
-    void useDocument(const platform::Xml& document);
+    void useDocument(const std::string& text);
 
     bool isCandidate(const VantrelAppData& app);
     bool isInstalled(const VantrelAppData& app) const;

@@ -27,8 +27,11 @@ std::optional<std::string> VantrelDisk::savedCountry() const {
     return find<std::string>(KEY_SAVED_COUNTRY);
 }
 
-std::optional<platform::Xml> VantrelDisk::savedData() const {
-    return find<platform::Xml>(KEY_SAVED_DATA);
+std::optional<std::string> VantrelDisk::savedData() const {
+    if (const std::optional<platform::Xml> parsed = find<platform::Xml>(KEY_SAVED_DATA)) {
+        return parsed->toString();
+    }
+    return find<std::string>(KEY_SAVED_DATA);
 }
 
 Value::Array VantrelDisk::viewedList() {

@@ -9,7 +9,7 @@
 namespace zel {
 
 // The house ads' own save, without cipher or hash: the views, the first country, and the last
-// document used. A value of the wrong kind reads as absent.
+// document used, as it was received. A value of the wrong kind reads as absent.
 class VantrelDisk : public DiskDict {
 public:
     static constexpr std::string_view FILE_NAME = "vantrel.sav";
@@ -20,12 +20,15 @@ public:
     VantrelDisk();
 
     std::optional<std::string> savedCountry() const;
-    std::optional<platform::Xml> savedData() const;
+    // An older version kept the document parsed; that one reads as its printed text.
+    std::optional<std::string> savedData() const;
     // Pairs of app id and date, oldest first. Stores an empty list when there is none.
     platform::Value::Array viewedList();
 
     void setSavedCountry(const std::string& value) { set(KEY_SAVED_COUNTRY, value); }
-    void setSavedData(const platform::Xml& value) { set(KEY_SAVED_DATA, value); }
+    void setSavedData(std::string document) { set(KEY_SAVED_DATA, std::move(document)); }
+    // A document made in code is kept as its printed text.
+    void setSavedData(const platform::Xml& document) { setSavedData(document.toString()); }
     void setViewedList(platform::Value::Array value) { set(KEY_VIEWED_LIST, std::move(value)); }
 
     // Without a date, now. Only the newest 60 views are kept.

@@ -41,7 +41,7 @@ TEST(VantrelDisk, ValuesOfTheWrongKindReadAsAbsent) {
     const test::TestRun run;
     VantrelDisk disk;
     disk.set(VantrelDisk::KEY_SAVED_COUNTRY, 1);
-    disk.set(VantrelDisk::KEY_SAVED_DATA, "<a/>");
+    disk.set(VantrelDisk::KEY_SAVED_DATA, Value::Array{"<a/>"});
     disk.set(VantrelDisk::KEY_VIEWED_LIST, "none");
     EXPECT_FALSE(disk.savedCountry() || disk.savedData());
     EXPECT_EQ(disk.countGlobalTotalViewInDays(1), 0);

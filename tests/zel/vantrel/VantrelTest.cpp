@@ -48,8 +48,11 @@ protected:
                       limit, "<Images>", images.value_or(image("a.png")), "</Images></App>");
     }
 
-    void serve(std::string_view apps, std::string_view limit = GENEROUS) {
-        server.reply("/config/ads.txt", concat("<Ads>", limit, "<Apps>", apps, "</Apps></Ads>"));
+    // Returns the document.
+    std::string serve(std::string_view apps, std::string_view limit = GENEROUS) {
+        std::string document = concat("<Ads>", limit, "<Apps>", apps, "</Apps></Ads>");
+        server.reply("/config/ads.txt", document);
+        return document;
     }
 
     // Another launch, on a screen of 500 by 1000. Tells which app is ready, or why none is.
@@ -76,6 +79,8 @@ protected:
     static std::vector<std::string> storage() {
         return Files::list(platform::Device::i().storageFolder);
     }
+
+    static size_t saveBytes() { return Files::read(Files::storagePath("vantrel.sav")).size(); }
 
     test::TestRun run;
     StandIns standIns;
@@ -104,7 +109,7 @@ TEST_F(VantrelTest, PicksByWeightAmongAppsThatAreNotInstalled) {
         serve(apps);
         EXPECT_EQ(launch(), outcome) << apps;
     }
-    EXPECT_EQ(ad->disk.savedData().value().childrenNamed("Apps").size(), 1);
+    EXPECT_EQ(platform::Xml::parse(*ad->disk.savedData()).childrenNamed("Apps").size(), 1);
 
     serve(app("a"), "");
     EXPECT_EQ(launch(), "");
@@ -164,6 +169,54 @@ TEST_F(VantrelTest, LaterLaunchesReuseThePictureTheDocumentAndTheFirstCountry) {
     platform::Random::i().script = [&draws] { return draws++ == 0 ? 0.49 : 0.5; };
     launch(std::nullopt);
     EXPECT_THAT(server.takeRequests(), ElementsAre("/config/ads_kr.txt", "/config/ads.txt"));
+}
+
+// Under the document limit, and unknown to the house ads, but 60 levels deep: each level would be
+// printed as two more spaces before each of its 7,000 elements.
+std::string deeplyNested() {
+    std::string nested;
+    for (int level = 0; level < 60; ++level) nested += "<x>";
+    for (int element = 0; element < 7000; ++element) nested += "<e/>";
+    for (int level = 0; level < 60; ++level) nested += "</x>";
+    return nested;
+}
+
+TEST_F(VantrelTest, TheDocumentIsSavedAsItCameAndReusedFromThere) {
+    const std::string quotes(30'000, '"');
+    for (const std::string& apps :
+         {app("a") + deeplyNested(), app("a", concat("weight='1' note='", quotes, "'"))}) {
+        const std::string document = serve(apps);
+        ASSERT_LT(document.size(), 32 << 10);
+        EXPECT_EQ(launch(), "a");
+        EXPECT_LT(saveBytes(), document.size() + 100);
+
+        draw = 0.49;
+        EXPECT_EQ(launch(), "a");
+        EXPECT_THAT(server.takeRequests(), IsEmpty());
+        EXPECT_EQ(ad->disk.savedData(), document);
+        draw = 0.5;
+    }
+}
+
+// An older version kept the document parsed, and printed it again in full.
+TEST_F(VantrelTest, AnOlderVersionsSaveStillLoadsAndABloatedOneIsReplaced) {
+    for (const auto& [apps, reused] :
+         {std::pair{app("a"), true}, {app("a") + deeplyNested(), false}}) {
+        const std::string document = serve(apps);
+        zel::VantrelDisk older;
+        older.set(zel::VantrelDisk::KEY_SAVED_DATA, platform::Xml::parse(document));
+        older.setSavedCountry("KR");
+        older.addToViewedList("b");
+        older.save();
+
+        draw = 0.49;
+        EXPECT_EQ(launch(), "a");
+        const std::vector<std::string> requests = server.takeRequests();
+        EXPECT_EQ(std::ranges::count(requests, "/config/ads.txt"), reused ? 0 : 1);
+        EXPECT_EQ(ad->disk.savedCountry(), "KR");
+        EXPECT_EQ(ad->disk.countSpecificAppViewInDays("b", 1), 1);
+        EXPECT_LT(saveBytes(), document.size() + 200);
+    }
 }
 
 TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
