@@ -121,6 +121,15 @@ Bytes read(const std::string& path) {
     return bytes;
 }
 
+Bytes readStart(const std::string& path, size_t maxBytes) {
+    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    require(file != nullptr, "read", path);
+    Bytes bytes(maxBytes);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    require(!std::ferror(file.get()), "read", path);
+    return bytes;
+}
+
 std::string readText(const std::string& path) {
     return std::string(asText(read(path)));
 }

@@ -40,6 +40,8 @@ bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
 
 Bytes read(const std::string& path);
+// At most its first `maxBytes`.
+Bytes readStart(const std::string& path, size_t maxBytes);
 std::string readText(const std::string& path);
 
 // Creates or overwrites the file in place; missing folders on the way are made.

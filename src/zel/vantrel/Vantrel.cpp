@@ -100,6 +100,7 @@ void Vantrel::useDocument(const std::string& text) {
     data = VantrelData::createFromXML(document);
     disk.setSavedData(text);
     disk.save();
+    VantrelImageLoader::removeCachedPicturesBut(data, saveFileNames);
     cache();
 }
 

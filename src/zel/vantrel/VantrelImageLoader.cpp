@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/codec/PictureHeader.h"
+#include "platform/host/Device.h"
 #include "platform/host/Files.h"
 
 namespace zel {
@@ -31,6 +32,28 @@ bool isSafeCacheName(std::string_view name, std::span<const std::string> saveFil
     return name.find_first_not_of('.') != std::string_view::npos &&
            std::ranges::none_of(platform::toUtf16(name), isSeparatorOrControl) &&
            std::ranges::none_of(saveFileNames, beginsName);
+}
+
+// Enough to tell each kind of picture that an older version may have cached from other files.
+constexpr size_t PICTURE_START_BYTES = 12;
+
+// PNG, JPEG, GIF, BMP and WebP.
+bool beginsAsPicture(std::string_view start) {
+    constexpr std::string_view PICTURE_STARTS[] = {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "BM"};
+    const auto begins = [start](std::string_view magic) { return start.starts_with(magic); };
+    return std::ranges::any_of(PICTURE_STARTS, begins) ||
+           (start.starts_with("RIFF") && start.size() == PICTURE_START_BYTES &&
+            start.ends_with("WEBP"));
+}
+
+std::vector<std::string> namesOfImages(const VantrelData& document) {
+    std::vector<std::string> names;
+    for (const VantrelAppData& app : document.apps) {
+        for (const VantrelImageData& image : app.images) {
+            names.push_back(platform::toLower(image.fileName));
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -104,6 +127,32 @@ void VantrelImageLoader::fail(std::string_view reason) {
     download = {};
     if (std::exchange(fromCache, false)) return fetchInPlaceOfCached();
     onError.dispatch();
+}
+
+void VantrelImageLoader::removeCachedPicturesBut(const VantrelData& document,
+                                                 std::span<const std::string> saveFileNames) {
+    std::vector<std::string> files;
+    try {
+        files = Files::list(platform::Device::i().storageFolder);
+    } catch (const platform::FileError&) {
+        return;
+    }
+    const std::vector<std::string> named = namesOfImages(document);
+    for (const std::string& name : files) {
+        if (!isSafeCacheName(name, saveFileNames)) continue;
+        if (std::ranges::find(named, platform::toLower(name)) != named.end()) continue;
+        const std::string path = Files::storagePath(name);
+        try {
+            if (!Files::isFile(path)) continue;
+            if (!beginsAsPicture(platform::asText(Files::readStart(path, PICTURE_START_BYTES)))) {
+                continue;
+            }
+            Files::remove(path);
+            platform::log("[VantrelImageLoader::removeCachedPicturesBut] ", name);
+        } catch (const platform::FileError& error) {
+            platform::log("[VantrelImageLoader::removeCachedPicturesBut] ", error.what());
+        }
+    }
 }
 
 // Whether it was cut, damaged or cached by an older version that took more, it would fail at every

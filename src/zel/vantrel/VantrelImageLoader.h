@@ -23,6 +23,10 @@ public:
     // by its header alone, never decoded.
     void load(const VantrelImageData& image, double maxPixels,
               std::span<const std::string> saveFileNames);
+    // Removes each cached picture that no image of the document names. Only a file that begins as
+    // a picture and whose name could be no save's is taken for one.
+    static void removeCachedPicturesBut(const VantrelData& document,
+                                        std::span<const std::string> saveFileNames);
 
     platform::Event<const platform::BitmapDataPtr&> onComplete;
     platform::Event<> onError;

@@ -231,6 +231,7 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     servePicture("/wild.savanna.png");
     serve(app("a", "", GENEROUS, image("wild.savanna.png")));
     EXPECT_EQ(launch(), "a");
+    EXPECT_TRUE(Files::isFile(Files::storagePath("wild.savanna.png")));
 
     server.reply("/page.png", "<html>");
     serve(app("a", "", GENEROUS, image("page.png")));
@@ -241,7 +242,7 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
         serve(app("a", "", GENEROUS, "<Image w='1' h='1' url='" + url + "'/>"));
         EXPECT_EQ(launch(), "failed") << url;
     }
-    EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav", "wild.savanna.png"));
+    EXPECT_THAT(storage(), ElementsAre("flitwen.sav", "vantrel.sav"));
     EXPECT_EQ(Files::readText(Files::storagePath("flitwen.sav")), "progress");
 }
 
@@ -282,6 +283,27 @@ TEST_F(VantrelTest, ACachedPictureThatFailsIsFetchedAgainInItsPlace) {
     Files::write(cached, platform::asBytes(garbled));
     EXPECT_EQ(launch(), "failed");
     EXPECT_THAT(storage(), ElementsAre("vantrel.sav"));
+}
+
+// Each document that names a new picture would add it for good. The saves share the folder.
+TEST_F(VantrelTest, OnlyThePicturesThatTheDocumentNamesStayCached) {
+    const platform::Bytes png = platform::Picture::encodePng({20, 10});
+    for (const char* other :
+         {"flitwen.sav", "flitwen.sav.bad.2", "VANTREL.SAVtmp", "folder/a.png"}) {
+        Files::write(Files::storagePath(other), png);
+    }
+    Files::write(Files::storagePath("notes"), platform::asBytes("not a picture"));
+    Files::write(Files::storagePath("old.jpg"), platform::asBytes(pictureFixture("vast.jpg")));
+
+    for (int launches = 1; launches <= 8; ++launches) {
+        const std::string name = concat('a', launches, ".png");
+        servePicture('/' + name);
+        serve(app("a", "", GENEROUS, image(name)) +
+              app("b", "scheme='installed'", GENEROUS, image("a1.png")));
+        EXPECT_EQ(launch(), "a");
+    }
+    EXPECT_THAT(storage(), ElementsAre("VANTREL.SAVtmp", "a1.png", "a8.png", "flitwen.sav",
+                                       "flitwen.sav.bad.2", "folder", "notes", "vantrel.sav"));
 }
 
 // The box of the smallest screen, 320 by 480.
