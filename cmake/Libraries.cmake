@@ -12,4 +12,6 @@ pkg_check_modules(curl REQUIRED libcurl)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# The tests' TLS server makes its own key and certificate.
+pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -2,6 +2,7 @@
 // of about the given size, and its real client reads it. Prints a line for each endpoint.
 //     bench-replies            just under each endpoint's own limit
 //     bench-replies --bytes N  about N bytes for every endpoint
+//     bench-replies --https    every endpoint over https, each round on new connections
 
 #include <chrono>
 #include <functional>
@@ -177,6 +178,7 @@ struct Endpoint {
     // The client's own limit.
     size_t limit;
     std::function<double(test::ScriptedServer&, size_t)> measure;
+    bool https = false;
 };
 
 const Endpoint ENDPOINTS[] = {
@@ -191,6 +193,9 @@ const Endpoint ENDPOINTS[] = {
      [](test::ScriptedServer& s, size_t n) { return scores(s, n, false); }},
     {"house-ad document", 32 << 10, houseAdDocument},
     {"house-ad picture", 2 << 20, houseAdPicture},
+    // A new https connection for each round, as each visit of the scores screen may need.
+    {"getScores, https", 64 << 10,
+     [](test::ScriptedServer& s, size_t n) { return scores(s, n, true); }, true},
 };
 
 }  // namespace
@@ -199,15 +204,19 @@ const Endpoint ENDPOINTS[] = {
 int main(int argc, char** argv) {
     CLI::App app("The longest wait between frames that one reply causes");
     size_t bytes = 0;
+    bool https = false;
     app.add_option("--bytes", bytes, "every reply about this long, instead of under each limit");
+    app.add_flag("--https", https, "every endpoint over https");
     CLI11_PARSE(app, argc, argv);
 
+    using Scheme = test::ScriptedServer::Scheme;
     for (const bench::Endpoint& endpoint : bench::ENDPOINTS) {
+        if (https && endpoint.https) continue;
         const size_t size = bytes ? bytes : endpoint.limit - bench::HEADROOM;
         std::vector<double> samples;
         for (int round = 0; round < bench::ROUNDS; ++round) {
             const test::TestRun run;
-            test::ScriptedServer server;
+            test::ScriptedServer server(https || endpoint.https ? Scheme::https : Scheme::http);
             server.settings.apply();
             samples.push_back(endpoint.measure(server, size));
         }

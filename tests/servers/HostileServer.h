@@ -12,6 +12,8 @@ namespace test {
 // its pictures, the version file and the share link, so that it gets past the first checks.
 class HostileServer : public ScriptedServer {
 public:
+    using ScriptedServer::ScriptedServer;
+
     // What a well-behaved server would say, and the ways of a hostile one.
     enum class Kind { wellFormed, empty, random, truncated, nested, oversized, slow, redirected };
 

@@ -8,7 +8,9 @@ namespace test {
 // A server that says what a test tells it to, with the settings that send the game to it.
 class ScriptedServer : public LoopbackServer {
 public:
-    const ServerSettings settings{url()};
+    explicit ScriptedServer(Scheme scheme = Scheme::http) : LoopbackServer(scheme) {}
+
+    const ServerSettings settings{url(), trustFile()};
 };
 
 // Nothing listens here, and no other test can happen to get the port.

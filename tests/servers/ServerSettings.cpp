@@ -8,8 +8,13 @@ namespace test {
 
 using platform::concat;
 
-ServerSettings::ServerSettings(std::string_view url) {
-    std::string toml = concat("[score_server]\nurl = '", url, "'\nkey = '", SIGNING_KEY, "'\n");
+ServerSettings::ServerSettings(std::string_view url, std::string_view trustFile)
+    : ServerSettings(url, url, trustFile) {}
+
+ServerSettings::ServerSettings(std::string_view scoreUrl, std::string_view url,
+                               std::string_view trustFile) {
+    std::string toml = concat("[network]\ntrust_file = '", trustFile, "'\n");
+    toml += concat("[score_server]\nurl = '", scoreUrl, "'\nkey = '", SIGNING_KEY, "'\n");
     toml += concat("[config_server]\nurl = '", url, "config/'\n");
     toml += "[geolocation]\nkey = 'test'\nhosts = [";
     for (int service = 1; service <= 15; ++service) toml += concat("'", url, "geo", service, "',");

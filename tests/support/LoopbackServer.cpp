@@ -2,14 +2,18 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include "platform/base/Text.h"
+#include "support/TestRun.h"
 
 namespace test {
 namespace {
@@ -17,6 +21,74 @@ namespace {
 constexpr const char* HOST = "127.0.0.1";
 // Each request to a silent server holds one.
 constexpr size_t THREADS = 32;
+constexpr long VALID_SECONDS = 7 * 24 * 3600;
+
+void require(bool done, std::string_view what) {
+    if (!done)
+        throw std::runtime_error(platform::concat("cannot make the test certificate: ", what));
+}
+
+// A key and a self-signed certificate for HOST, made for this process alone: no key that means
+// anything lies in the sources.
+class Identity {
+public:
+    Identity() {
+        require(key && certificate, "no memory");
+        X509* made = certificate.get();
+        require(X509_set_version(made, 2) && ASN1_INTEGER_set(X509_get_serialNumber(made), 1) &&
+                    X509_gmtime_adj(X509_getm_notBefore(made), -3600) &&
+                    X509_gmtime_adj(X509_getm_notAfter(made), VALID_SECONDS) &&
+                    X509_set_pubkey(made, key.get()),
+                "its fields");
+        X509_NAME* name = X509_get_subject_name(made);
+        require(
+            X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                       reinterpret_cast<const unsigned char*>(HOST), -1, -1, 0) &&
+                X509_set_issuer_name(made, name),
+            "its name");
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, made, made, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                         std::pair{NID_subject_key_identifier, "hash"},
+                                         std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            require(extension && X509_add_ext(made, extension, -1), value);
+            X509_EXTENSION_free(extension);
+        }
+        require(X509_sign(made, key.get(), EVP_sha256()) > 0, "its signature");
+
+        // After the system's own certificates, so that a new connection loads as much as it
+        // would with the system's store alone.
+        std::ifstream system(X509_get_default_cert_file(), std::ios::binary);
+        std::ofstream(pem, std::ios::binary) << system.rdbuf();
+        BIO* file = BIO_new_file(pem.c_str(), "a");
+        require(file && PEM_write_bio_X509(file, made), pem);
+        BIO_free(file);
+    }
+
+    EVP_PKEY* privateKey() const { return key.get(); }
+    X509* x509() const { return certificate.get(); }
+    const std::string& file() const { return pem; }
+
+private:
+    TempFolder folder;
+    std::string pem = folder / "trusted.pem";
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
+const Identity& identity() {
+    static const Identity shared;
+    return shared;
+}
+
+std::unique_ptr<httplib::Server> makeServer(LoopbackServer::Scheme scheme) {
+    if (scheme == LoopbackServer::Scheme::http) return std::make_unique<httplib::Server>();
+    auto secure = std::make_unique<httplib::SSLServer>(identity().x509(), identity().privateKey());
+    if (!secure->is_valid()) throw std::runtime_error("cannot serve https");
+    return secure;
+}
 
 }  // namespace
 
@@ -50,7 +122,10 @@ struct LoopbackServer::State {
             });
     }
 
-    httplib::Server server;
+    explicit State(Scheme chosen) : scheme(chosen), server(makeServer(chosen)) {}
+
+    const Scheme scheme;
+    const std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
 
@@ -62,8 +137,8 @@ struct LoopbackServer::State {
     std::vector<std::string> targets;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
-    httplib::Server& server = state->server;
+LoopbackServer::LoopbackServer(Scheme scheme) : state(std::make_unique<State>(scheme)) {
+    httplib::Server& server = *state->server;
     server.Get(".*", std::bind_front(&State::answer, state.get()));
     // An idle connection would hold up the end of the test.
     server.set_keep_alive_max_count(1);
@@ -77,12 +152,17 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
 
 LoopbackServer::~LoopbackServer() {
     setSilent(false);
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
-    return platform::concat("http://", HOST, ':', state->port, path);
+    const char* scheme = state->scheme == Scheme::https ? "https://" : "http://";
+    return platform::concat(scheme, HOST, ':', state->port, path);
+}
+
+std::string LoopbackServer::trustFile() const {
+    return state->scheme == Scheme::https ? identity().file() : "";
 }
 
 void LoopbackServer::reply(const std::string& path, std::string body, int status) {

@@ -13,6 +13,10 @@ namespace test {
 // own; platform::HttpRequest::settle() delivers the replies. An unknown path gets status 404.
 class LoopbackServer {
 public:
+    // Over https, the server shows a certificate for 127.0.0.1 that every server of the process
+    // shares, made when the first needs it; the game trusts it through trustFile().
+    enum class Scheme { http, https };
+
     // How a path that was given no reply is answered: `body` is sent in `chunks` of that many
     // bytes, each `chunkDelay` real seconds after the last, or whole when `chunks` is 0.
     struct Answer {
@@ -27,11 +31,13 @@ public:
     };
     using Answering = std::function<Answer(const std::string& path)>;
 
-    LoopbackServer();
+    explicit LoopbackServer(Scheme scheme = Scheme::http);
     ~LoopbackServer();
 
-    // "http://127.0.0.1:PORT" and the path.
+    // "http://127.0.0.1:PORT" or "https://127.0.0.1:PORT", and the path.
     std::string url(std::string_view path = "/") const;
+    // The certificate as a PEM file, for the setting network.trust_file; empty over http.
+    std::string trustFile() const;
 
     // Each replaces whatever the path, such as "/scores", did before.
     void reply(const std::string& path, std::string body, int status = 200);

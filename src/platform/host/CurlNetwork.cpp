@@ -7,6 +7,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/host/Application.h"
+#include "platform/host/Settings.h"
 #include "platform/host/SharedLibrary.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
 constexpr int SETTLE_WAIT_MS = 10;
+constexpr const char* TRUST_FILE_KEY = "network.trust_file";
 
 // With the thirty libraries that it needs, libcurl would hold up the first picture, so it is not
 // linked but loaded by the first request.
@@ -74,7 +76,12 @@ private:
 // The library's set of transfers. It is made by the first request and polled while there are any.
 class HttpClient : public virtual Trackable {
 public:
-    HttpClient() { Application::i().onPoll.add({this, &HttpClient::poll}); }
+    explicit HttpClient(std::string trust) : trustFile(std::move(trust)) {
+        Application::i().onPoll.add({this, &HttpClient::poll});
+    }
+
+    // Empty for the system's certificates alone.
+    const std::string trustFile;
 
     void add(CURL* handle) {
         curl().multiAddHandle(multi.get(), handle);
@@ -129,6 +136,10 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpClient> owner, const std::string&
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise, aborting a transfer waits for its name lookup to end.
     curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    // The system's certificates stay trusted through the library's folder of them.
+    if (!client->trustFile.empty()) {
+        curl().easySetopt(easy, CURLOPT_CAINFO, client->trustFile.c_str());
+    }
     curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
     curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
     curl().easySetopt(easy, CURLOPT_PRIVATE, this);
@@ -161,7 +172,11 @@ void CurlTransfer::finish(int result) {
 
 std::unique_ptr<HttpTransfer> CurlNetwork::start(const std::string& url, size_t bodyLimit,
                                                  Delegate<void()> whenDone) {
-    if (!client) client = std::make_shared<HttpClient>();
+    if (!client) {
+        const Settings& settings = Settings::i();
+        client = std::make_shared<HttpClient>(
+            settings.has(TRUST_FILE_KEY) ? settings.text(TRUST_FILE_KEY) : "");
+    }
     return std::make_unique<CurlTransfer>(client, url, bodyLimit, whenDone);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/host/HttpRequest.h"
+#include "platform/host/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedNetwork.h"
 #include "support/TestRun.h"
@@ -101,6 +102,25 @@ TEST_F(HttpRequestTest, LoopbackBypassesTheProxyOfTheEnvironment) {
     unsetenv("NO_PROXY");
     fetch(server.url("/ok"));
     EXPECT_THAT(bodies, ElementsAre("fine"));
+}
+
+TEST_F(HttpRequestTest, AnHttpsPeerIsTrustedThroughTheTrustFile) {
+    test::LoopbackServer secure(test::LoopbackServer::Scheme::https);
+    secure.reply("/ok", "secret");
+    Settings::i().set("network.trust_file", secure.trustFile());
+    fetch(secure.url("/ok"));
+    fetch(secure.url("/missing"));
+    EXPECT_THAT(bodies, ElementsAre("secret"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("status 404")));
+}
+
+TEST_F(HttpRequestTest, AnHttpsPeerThatNothingTrustsFails) {
+    test::LoopbackServer secure(test::LoopbackServer::Scheme::https);
+    secure.reply("/ok", "secret");
+    fetch(secure.url("/ok"));
+    EXPECT_THAT(bodies, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("certificate")));
+    EXPECT_THAT(secure.takeRequests(), IsEmpty());
 }
 
 TEST_F(HttpRequestTest, GoesOverTheNetworkThatTheRunWasHanded) {
