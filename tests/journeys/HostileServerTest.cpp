@@ -1,6 +1,9 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -16,6 +19,7 @@ namespace test {
 namespace {
 
 using Kind = HostileServer::Kind;
+using Scheme = HostileServer::Scheme;
 
 // The frame thread's own work, in CPU time: waiting, the machine's other work and the threads
 // that decode and serve do not count, so the bound holds however loaded the machine is. The
@@ -33,12 +37,16 @@ constexpr int MMAP_THRESHOLD_BYTES = 256 << 10;
 constexpr int MAX_WAITING_FRAMES = 3000;
 constexpr auto BETWEEN_WAITING_FRAMES = std::chrono::milliseconds(1);
 
+// Which endpoints are reached over https, from a server that the game trusts.
+enum class Secure { none, scores, all };
+
 struct Scenario {
     const char* name;
     Kind kind;
     size_t bytes;
     // Where the house ad that the server describes would send the player.
     const char* link;
+    Secure secure = Secure::none;
 };
 
 const Scenario SCENARIOS[] = {
@@ -55,6 +63,11 @@ const Scenario SCENARIOS[] = {
     {"oversized64KB", Kind::oversized, 64'000, "fb://profile/1"},
     {"oversized2MB", Kind::oversized, 2'000'000, "market:javascript:alert(1)"},
     {"oversized9MB", Kind::oversized, 9'000'000, "https://apps.example.com/quendra"},
+    {"httpsScores", Kind::wellFormed, 0, "https://apps.example.com/quendra", Secure::scores},
+    {"https", Kind::wellFormed, 0, "https://apps.example.com/quendra", Secure::all},
+    {"httpsSlow", Kind::slow, 0, "javascript:alert(1)", Secure::all},
+    {"httpsRedirected", Kind::redirected, 0, "file:///etc/passwd", Secure::all},
+    {"httpsOversized64KB", Kind::oversized, 64'000, "fb://profile/1", Secure::all},
 };
 
 double cpuSeconds() {
@@ -75,12 +88,22 @@ protected:
         // replies of megabytes must not lie in it.
         mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
         options.settingsFile = server.settings.file();
+        if (GetParam().secure == Secure::scores) {
+            scoreServer.emplace(Scheme::https);
+            scoreServer->answerAll(GetParam().kind, GetParam().bytes);
+            scoresApart.emplace(scoreServer->url(), server.url(), scoreServer->trustFile());
+            options.settingsFile = scoresApart->file();
+        }
         presetSave([](flitwen::Disk& disk) { disk.setPlayerName("Wren"); });
         platform::SocialSharingStandIn::i().availableServices = {"TWITTER"};
         server.answerAll(GetParam().kind, GetParam().bytes);
     }
 
     void TearDown() override {
+        for (const auto& [where, longest] : slowestIn) {
+            std::cout << "The frame thread's longest work in " << where << ": "
+                      << longest.seconds * 1000 << " ms, " << longest.what << '\n';
+        }
         EXPECT_LT(slowest.seconds, MOST_FRAME_SECONDS) << slowest.what;
         EXPECT_THAT(links, testing::Each(testing::Truly(isWebOrStore)));
     }
@@ -93,8 +116,9 @@ protected:
         const double start = cpuSeconds();
         work();
         const double spent = cpuSeconds() - start;
-        if (timing && spent > slowest.seconds) {
-            slowest = {spent, platform::concat(what, " in ", stage)};
+        if (!timing) return;
+        for (Slowest* record : {&slowest, &slowestIn[stage]}) {
+            if (spent > record->seconds) *record = {spent, platform::concat(what, " in ", stage)};
         }
     }
 
@@ -118,6 +142,7 @@ protected:
     // frames are not timed; and so that no reply is handled in them, the server holds back.
     void launchOnline() {
         server.setSilent(true);
+        if (scoreServer) scoreServer->setSilent(true);
         launch();
         timing = false;
         stepUntilShown("stateMainGpu");
@@ -125,6 +150,7 @@ protected:
         run(SECOND);
         timing = true;
         server.setSilent(false);
+        if (scoreServer) scoreServer->setSilent(false);
         arrive();
     }
 
@@ -154,13 +180,17 @@ protected:
     }
 
     bool timing = true;
-    HostileServer server;
+    HostileServer server{GetParam().secure == Secure::all ? Scheme::https : Scheme::http};
+    std::optional<HostileServer> scoreServer;
+    std::optional<ServerSettings> scoresApart;
     std::string stage;
     std::vector<std::string> links;
-    struct {
+    struct Slowest {
         double seconds = 0;
         std::string what;
-    } slowest;
+    };
+    Slowest slowest;
+    std::map<std::string, Slowest> slowestIn;
 };
 
 INSTANTIATE_TEST_SUITE_P(, HostileServerTest, testing::ValuesIn(SCENARIOS),
@@ -177,6 +207,7 @@ TEST_P(HostileServerTest, EveryEndpointAnsweringSoLeavesTheGameWhole) {
     run(4 * SECOND);
     arrive();
     ASSERT_TRUE(shows("btnTwitter"));
+    stage = "the share";
     tap("btnTwitter");
     timed("the share", [this] { device->tap("sharePost"); });
     arrive();
@@ -197,6 +228,7 @@ TEST_P(HostileServerTest, EveryEndpointAnsweringSoLeavesTheGameWhole) {
     // The rest of the server mends its ways too, so that the house ad shows.
     stage = "a good house-ad picture";
     server.answerAll(Kind::wellFormed);
+    if (scoreServer) scoreServer->answerAll(Kind::wellFormed);
     for (int launches = 0; launches < 3 && !isShown("houseAd"); ++launches) {
         launchOnline();
         backToTheMenu();

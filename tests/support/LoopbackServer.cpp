@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -58,11 +57,7 @@ public:
         }
         require(X509_sign(made, key.get(), EVP_sha256()) > 0, "its signature");
 
-        // After the system's own certificates, so that a new connection loads as much as it
-        // would with the system's store alone.
-        std::ifstream system(X509_get_default_cert_file(), std::ios::binary);
-        std::ofstream(pem, std::ios::binary) << system.rdbuf();
-        BIO* file = BIO_new_file(pem.c_str(), "a");
+        BIO* file = BIO_new_file(pem.c_str(), "w");
         require(file && PEM_write_bio_X509(file, made), pem);
         BIO_free(file);
     }

@@ -1,10 +1,17 @@
 #include "platform/host/CurlNetwork.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <curl/curl.h>
 
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/host/Application.h"
 #include "platform/host/Settings.h"
@@ -15,11 +22,13 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
-constexpr int SETTLE_WAIT_MS = 10;
+// The transfer thread also wakes when a transfer is started or given up, so this only bounds how
+// long it sleeps with nothing to do.
+constexpr int IDLE_WAIT_MS = 1000;
 constexpr const char* TRUST_FILE_KEY = "network.trust_file";
 
 // With the thirty libraries that it needs, libcurl would hold up the first picture, so it is not
-// linked but loaded by the first request.
+// linked but loaded by the transfer thread, which is started by the first request.
 struct Curl {
     Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
 
@@ -38,6 +47,8 @@ struct Curl {
     decltype(&curl_multi_poll) multiPoll = library.find("curl_multi_poll");
     decltype(&curl_multi_remove_handle) multiRemoveHandle =
         library.find("curl_multi_remove_handle");
+    decltype(&curl_multi_wakeup) multiWakeup = library.find("curl_multi_wakeup");
+    decltype(&curl_version_info) versionInfo = library.find("curl_version_info");
 };
 
 const Curl& curl() {
@@ -53,80 +64,244 @@ std::string hostsWithoutProxy() {
     return concat("localhost,127.0.0.0/8,::1,", listed ? listed : "");
 }
 
+// One GET. Until it is done, only the transfer thread touches what it receives; from then on,
+// only the frame thread.
+struct Job {
+    Job(const std::string& address, size_t bodyLimit) : url(address), maxBodyBytes(bodyLimit) {}
+
+    static size_t receive(char* data, size_t size, size_t count, void* job);
+
+    const std::string url;
+    const size_t maxBodyBytes;
+    std::string body;
+    std::string failure;
+    CURL* handle = nullptr;
+    // Set on the frame thread when its transfer ends first.
+    std::atomic<bool> abandoned = false;
+};
+
+size_t Job::receive(char* data, size_t size, size_t count, void* job) {
+    Job& self = *static_cast<Job*>(job);
+    if (self.body.size() + size * count > self.maxBodyBytes) return CURL_WRITEFUNC_ERROR;
+    self.body.append(data, size * count);
+    return size * count;
+}
+
+std::string failureOf(CURL* handle, CURLcode result) {
+    long status = 0;
+    curl().easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_WRITE_ERROR) return "the reply is too large";
+    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
+        return curl().easyStrerror(result);
+    }
+    if (status / 100 != 2) return concat("status ", status);
+    return {};
+}
+
 }  // namespace
 
-// One GET in the hands of the library.
-class CurlTransfer final : public HttpTransfer {
-public:
-    CurlTransfer(std::shared_ptr<HttpClient> client, const std::string& url, size_t bodyLimit,
-                 Delegate<void()> whenDone);
-    ~CurlTransfer() override;
+class CurlTransfer;
 
-    void finish(int result);
+// The library's transfers, which run on a thread of their own from the first request on: name
+// lookups, connections and handshakes never hold up a frame. What they receive is delivered on
+// the frame thread when it polls.
+class HttpClient : public virtual Trackable {
+public:
+    explicit HttpClient(std::string trustFile);
+    ~HttpClient() override;
+
+    void add(const std::shared_ptr<Job>& job);
+    void abandon(const std::shared_ptr<Job>& job);
+    // Calls `whenDone` of each transfer that is over, on the frame thread.
+    void poll();
+    bool settle(double realSeconds);
 
 private:
-    static size_t receive(char* data, size_t size, size_t count, void* transfer);
+    friend class CurlTransfer;
 
+    void run();
+    void serve(CURLM* own, std::unique_lock<std::mutex>& lock);
+    void wake();
+    CURL* begin(Job& job) const;
+    void end(CURLM* multi, Job& job) const;
+
+    const std::string trustFile;
+    // On the frame thread: where each job that is not over yet is delivered.
+    std::map<const Job*, CurlTransfer*> transfers;
+    std::mutex mutex;
+    std::condition_variable finished;
+    // Wakes the thread when it has no library to wait in.
+    std::condition_variable wakeful;
+    // Under the lock.
+    CURLM* multi = nullptr;
+    bool stopping = false;
+    std::vector<std::shared_ptr<Job>> added;
+    std::vector<std::shared_ptr<Job>> abandoned;
+    std::vector<std::shared_ptr<Job>> done;
+    // Last, so that it starts once the rest exists.
+    std::thread thread;
+};
+
+// One GET in the hands of the library, as the frame thread sees it.
+class CurlTransfer final : public HttpTransfer {
+public:
+    CurlTransfer(std::shared_ptr<HttpClient> owner, std::shared_ptr<Job> started,
+                 Delegate<void()> whenDone)
+        : client(std::move(owner)), job(std::move(started)), onDone(whenDone) {
+        client->transfers[job.get()] = this;
+        client->add(job);
+    }
+
+    ~CurlTransfer() override {
+        if (client->transfers.erase(job.get())) client->abandon(job);
+    }
+
+    void finish() {
+        body = std::move(job->body);
+        failure = std::move(job->failure);
+        std::exchange(onDone, {})();
+    }
+
+private:
     std::shared_ptr<HttpClient> client;
-    std::unique_ptr<void, void (*)(void*)> handle;
-    size_t maxBodyBytes;
+    std::shared_ptr<Job> job;
     Delegate<void()> onDone;
 };
 
-// The library's set of transfers. It is made by the first request and polled while there are any.
-class HttpClient : public virtual Trackable {
-public:
-    explicit HttpClient(std::string trust) : trustFile(std::move(trust)) {
-        Application::i().onPoll.add({this, &HttpClient::poll});
+HttpClient::HttpClient(std::string trust)
+    : trustFile(std::move(trust)), thread(&HttpClient::run, this) {
+    Application::i().onPoll.add({this, &HttpClient::poll});
+}
+
+HttpClient::~HttpClient() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+        wake();
     }
+    thread.join();
+}
 
-    // Empty for the system's certificates alone.
-    const std::string trustFile;
+void HttpClient::add(const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(mutex);
+    added.push_back(job);
+    wake();
+}
 
-    void add(CURL* handle) {
-        curl().multiAddHandle(multi.get(), handle);
-        ++inFlight;
+void HttpClient::abandon(const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(mutex);
+    job->abandoned = true;
+    abandoned.push_back(job);
+    wake();
+}
+
+// Under the lock. Until the thread has loaded the library, it has yet to look at the lists.
+void HttpClient::wake() {
+    if (multi) curl().multiWakeup(multi);
+    wakeful.notify_all();
+}
+
+void HttpClient::poll() {
+    if (transfers.empty()) return;
+    std::vector<std::shared_ptr<Job>> over;
+    {
+        const std::lock_guard lock(mutex);
+        over.swap(done);
     }
-
-    void remove(CURL* handle) {
-        curl().multiRemoveHandle(multi.get(), handle);
-        --inFlight;
+    // A listener may close any other request, whose job is then no longer found.
+    for (const std::shared_ptr<Job>& job : over) {
+        const auto found = transfers.find(job.get());
+        if (found == transfers.end()) continue;
+        CurlTransfer* transfer = found->second;
+        transfers.erase(found);
+        transfer->finish();
     }
+}
 
-    bool settle(double realSeconds) {
-        using Steady = std::chrono::steady_clock;
-        const auto deadline = Steady::now() + std::chrono::duration<double>(realSeconds);
-        for (poll(); inFlight > 0 && Steady::now() < deadline; poll()) {
-            curl().multiPoll(multi.get(), nullptr, 0, SETTLE_WAIT_MS, nullptr);
+bool HttpClient::settle(double realSeconds) {
+    using Steady = std::chrono::steady_clock;
+    const auto deadline = Steady::now() + std::chrono::duration<double>(realSeconds);
+    for (poll(); !transfers.empty(); poll()) {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_until(lock, deadline, [this] { return !done.empty(); })) break;
+    }
+    return transfers.empty();
+}
+
+// Without the library, every transfer fails at once, as it would without a network.
+void HttpClient::run() {
+    CURLM* own = nullptr;
+    std::string missing;
+    try {
+        own = curl().multiInit();
+    } catch (const std::exception& error) {
+        missing = error.what();
+        logError("[HttpClient] ", missing);
+    }
+    std::unique_lock lock(mutex);
+    multi = own;
+    if (own) {
+        serve(own, lock);
+        multi = nullptr;
+        curl().multiCleanup(own);
+        return;
+    }
+    while (!stopping) {
+        for (std::shared_ptr<Job>& job : added) {
+            job->failure = missing;
+            done.push_back(std::move(job));
         }
-        return inFlight == 0;
+        added.clear();
+        finished.notify_all();
+        wakeful.wait(lock);
     }
+}
 
-private:
-    void poll() {
-        if (inFlight == 0) return;
+// The lock is held only to take what is asked and to hand back what is over.
+void HttpClient::serve(CURLM* own, std::unique_lock<std::mutex>& lock) {
+    std::vector<std::shared_ptr<Job>> running;
+    while (!stopping) {
+        std::vector<std::shared_ptr<Job>> starting = std::exchange(added, {});
+        std::vector<std::shared_ptr<Job>> stopped = std::exchange(abandoned, {});
+        lock.unlock();
+        for (const std::shared_ptr<Job>& job : starting) {
+            if (job->abandoned) continue;
+            job->handle = begin(*job);
+            curl().multiAddHandle(own, job->handle);
+            running.push_back(job);
+        }
+        for (const std::shared_ptr<Job>& job : stopped) {
+            if (job->handle) end(own, *job);
+            std::erase(running, job);
+        }
         int unused = 0;
-        curl().multiPerform(multi.get(), &unused);
-        // Removing a transfer withdraws its message, so a listener may close any other request.
-        while (const CURLMsg* message = curl().multiInfoRead(multi.get(), &unused)) {
-            void* transfer = nullptr;
-            curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            static_cast<CurlTransfer*>(transfer)->finish(message->data.result);
+        curl().multiPerform(own, &unused);
+        std::vector<std::shared_ptr<Job>> over;
+        while (const CURLMsg* message = curl().multiInfoRead(own, &unused)) {
+            void* finishedJob = nullptr;
+            curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &finishedJob);
+            Job& job = *static_cast<Job*>(finishedJob);
+            job.failure = failureOf(job.handle, message->data.result);
+            // The message lives in the handle, so it is read whole before the handle ends.
+            end(own, job);
+            const auto found = std::ranges::find(running, &job, &std::shared_ptr<Job>::get);
+            over.push_back(std::move(*found));
+            running.erase(found);
         }
+        if (!over.empty()) {
+            const std::lock_guard handing(mutex);
+            std::ranges::move(over, std::back_inserter(done));
+            finished.notify_all();
+        }
+        curl().multiPoll(own, nullptr, 0, IDLE_WAIT_MS, nullptr);
+        lock.lock();
     }
+    for (const std::shared_ptr<Job>& job : running) end(own, *job);
+}
 
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl().multiInit(), curl().multiCleanup};
-    int inFlight = 0;
-};
-
-CurlTransfer::CurlTransfer(std::shared_ptr<HttpClient> owner, const std::string& url,
-                           size_t bodyLimit, Delegate<void()> whenDone)
-    : client(std::move(owner)),
-      handle(curl().easyInit(), curl().easyCleanup),
-      maxBodyBytes(bodyLimit),
-      onDone(whenDone) {
-    CURL* easy = handle.get();
-    curl().easySetopt(easy, CURLOPT_URL, url.c_str());
+CURL* HttpClient::begin(Job& job) const {
+    CURL* easy = curl().easyInit();
+    curl().easySetopt(easy, CURLOPT_URL, job.url.c_str());
     curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
     curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
     curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -134,40 +309,27 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpClient> owner, const std::string&
     curl().easySetopt(easy, CURLOPT_FAILONERROR, 1L);
     curl().easySetopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // Otherwise, aborting a transfer waits for its name lookup to end.
+    // Otherwise, giving up a transfer waits for its name lookup to end.
     curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    // The system's certificates stay trusted through the library's folder of them.
-    if (!client->trustFile.empty()) {
-        curl().easySetopt(easy, CURLOPT_CAINFO, client->trustFile.c_str());
+    if (!trustFile.empty()) {
+        // The system's certificates stay trusted through the library's folder of them.
+        curl().easySetopt(easy, CURLOPT_CAINFO, trustFile.c_str());
+    } else if (curl().versionInfo(CURLVERSION_NOW)->cainfo) {
+        // The system's certificates alone, from their one file, which the library then reads
+        // once for all of the thread's connections: with their folder too, it reads the file
+        // again for each new connection.
+        curl().easySetopt(easy, CURLOPT_CAPATH, nullptr);
     }
-    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
-    curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
-    curl().easySetopt(easy, CURLOPT_PRIVATE, this);
-    client->add(easy);
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Job::receive);
+    curl().easySetopt(easy, CURLOPT_WRITEDATA, &job);
+    curl().easySetopt(easy, CURLOPT_PRIVATE, &job);
+    return easy;
 }
 
-CurlTransfer::~CurlTransfer() {
-    client->remove(handle.get());
-}
-
-size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* transfer) {
-    CurlTransfer& self = *static_cast<CurlTransfer*>(transfer);
-    if (self.body.size() + size * count > self.maxBodyBytes) return CURL_WRITEFUNC_ERROR;
-    self.body.append(data, size * count);
-    return size * count;
-}
-
-void CurlTransfer::finish(int result) {
-    long status = 0;
-    curl().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (result == CURLE_WRITE_ERROR) {
-        failure = "the reply is too large";
-    } else if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
-        failure = curl().easyStrerror(static_cast<CURLcode>(result));
-    } else if (status / 100 != 2) {
-        failure = concat("status ", status);
-    }
-    std::exchange(onDone, {})();
+void HttpClient::end(CURLM* own, Job& job) const {
+    curl().multiRemoveHandle(own, job.handle);
+    curl().easyCleanup(job.handle);
+    job.handle = nullptr;
 }
 
 std::unique_ptr<HttpTransfer> CurlNetwork::start(const std::string& url, size_t bodyLimit,
@@ -177,7 +339,7 @@ std::unique_ptr<HttpTransfer> CurlNetwork::start(const std::string& url, size_t 
         client = std::make_shared<HttpClient>(
             settings.has(TRUST_FILE_KEY) ? settings.text(TRUST_FILE_KEY) : "");
     }
-    return std::make_unique<CurlTransfer>(client, url, bodyLimit, whenDone);
+    return std::make_unique<CurlTransfer>(client, std::make_shared<Job>(url, bodyLimit), whenDone);
 }
 
 bool CurlNetwork::settle(double realSeconds) {

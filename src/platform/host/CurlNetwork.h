@@ -8,7 +8,8 @@ namespace platform {
 
 class HttpClient;
 
-// The HTTP library's network. Its client, and the library itself, are loaded by the first request.
+// The HTTP library's network. Its client, with the thread that loads the library and runs the
+// transfers, is made by the first request.
 class CurlNetwork final : public HttpNetwork {
 public:
     std::unique_ptr<HttpTransfer> start(const std::string& url, size_t bodyLimit,

@@ -1,6 +1,10 @@
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/host/HttpRequest.h"
 #include "platform/host/Settings.h"
@@ -14,6 +18,33 @@ namespace {
 using namespace testing;
 
 constexpr size_t LIMIT = 16;
+// How long a test waits for what the transfers do on their own, in steps of the test's own clock.
+constexpr int MOST_WAITS = 1000;
+constexpr auto WAIT = std::chrono::milliseconds(10);
+
+// Takes connections, and never says a word on them: the system accepts them for it.
+class SilentPeer {
+public:
+    SilentPeer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket, generic, size) || listen(socket, 8) ||
+            getsockname(socket, generic, &size)) {
+            throw std::runtime_error("cannot listen on loopback");
+        }
+        port = ntohs(address.sin_port);
+    }
+    ~SilentPeer() { close(socket); }
+
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
+
+private:
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
 
 struct HttpRequestTest : Test {
     HttpRequestTest() {
@@ -121,6 +152,39 @@ TEST_F(HttpRequestTest, AnHttpsPeerThatNothingTrustsFails) {
     EXPECT_THAT(bodies, IsEmpty());
     EXPECT_THAT(errors, ElementsAre(HasSubstr("certificate")));
     EXPECT_THAT(secure.takeRequests(), IsEmpty());
+}
+
+// The frame thread only hands requests over and takes the replies: connections, handshakes and
+// requests go on while it runs no frame, and a peer that never answers holds up nothing.
+TEST_F(HttpRequestTest, HttpsSetUpGoesOnWhileNoFrameRuns) {
+    test::LoopbackServer secure(test::LoopbackServer::Scheme::https);
+    secure.reply("/ok", "secret");
+    Settings::i().set("network.trust_file", secure.trustFile());
+    const SilentPeer silent;
+    HttpRequest stuck(LIMIT);
+    stuck.load(silent.url());
+    std::thread::id deliveredOn;
+    request->onComplete.add([&deliveredOn] { deliveredOn = std::this_thread::get_id(); });
+    request->load(secure.url("/ok"));
+
+    std::vector<std::string> asked;
+    for (int wait = 0; wait < MOST_WAITS && asked.empty(); ++wait) {
+        std::this_thread::sleep_for(WAIT);
+        asked = secure.takeRequests();
+    }
+    EXPECT_THAT(asked, ElementsAre("/ok")) << "no request went out while no frame ran";
+    EXPECT_THAT(bodies, IsEmpty());
+
+    for (int frame = 0; frame < MOST_WAITS && bodies.empty(); ++frame) {
+        std::this_thread::sleep_for(WAIT);
+        run.step(1, 0);
+    }
+    EXPECT_THAT(bodies, ElementsAre("secret"));
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+    EXPECT_TRUE(stuck.loading());
+    stuck.close();
+    EXPECT_TRUE(HttpRequest::settle(0));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(HttpRequestTest, GoesOverTheNetworkThatTheRunWasHanded) {
