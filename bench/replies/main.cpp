@@ -210,13 +210,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     using Scheme = test::ScriptedServer::Scheme;
+    using Time = test::TestRun::Time;
     for (const bench::Endpoint& endpoint : bench::ENDPOINTS) {
         if (https && endpoint.https) continue;
         const size_t size = bytes ? bytes : endpoint.limit - bench::HEADROOM;
         std::vector<double> samples;
         for (int round = 0; round < bench::ROUNDS; ++round) {
-            const test::TestRun run;
-            test::ScriptedServer server(https || endpoint.https ? Scheme::https : Scheme::http);
+            // Over https the clock is real, as in the game, so that the transfers go at their own
+            // pace: on a virtual one, each poll waits for a pass of the library.
+            const bool secure = https || endpoint.https;
+            const test::TestRun run(secure ? Time::realClock : Time::virtualClock);
+            test::ScriptedServer server(secure ? Scheme::https : Scheme::http);
             server.settings.apply();
             samples.push_back(endpoint.measure(server, size));
         }

@@ -40,9 +40,9 @@ bool LogCapture::contains(std::string_view text) const {
     return std::ranges::any_of(lines, [&](auto& line) { return line.find(text) != line.npos; });
 }
 
-TestRun::TestRun() {
+TestRun::TestRun(Time time) {
     platform::endRun();
-    platform::Clock::i().useVirtualTime(CALENDAR_START);
+    if (time == Time::virtualClock) platform::Clock::i().useVirtualTime(CALENDAR_START);
     platform::Random::i().seed(1);
     platform::Device& device = platform::Device::i();
     fs::create_directory(device.applicationFolder = folder / "app");

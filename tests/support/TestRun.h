@@ -41,7 +41,10 @@ class TestRun {
 public:
     static constexpr double CALENDAR_START = 1'700'000'000'000;
 
-    TestRun();
+    // The real clocks leave the threads of the platform to their own pace, as in the game.
+    enum class Time { virtualClock, realClock };
+
+    explicit TestRun(Time time = Time::virtualClock);
     ~TestRun();
 
     // Moves the clock, delivers what has finished, and raises the frame event.

@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/host/Application.h"
+#include "platform/host/Clock.h"
 #include "platform/host/Settings.h"
 #include "platform/host/SharedLibrary.h"
 
@@ -25,6 +26,8 @@ constexpr long MAX_REDIRECTS = 8;
 // The transfer thread also wakes when a transfer is started or given up, so this only bounds how
 // long it sleeps with nothing to do.
 constexpr int IDLE_WAIT_MS = 1000;
+// How long a pass of `settle` on a virtual clock waits for a peer.
+constexpr int SETTLE_WAIT_MS = 10;
 constexpr const char* TRUST_FILE_KEY = "network.trust_file";
 
 // With the thirty libraries that it needs, libcurl would hold up the first picture, so it is not
@@ -103,11 +106,12 @@ std::string failureOf(CURL* handle, CURLcode result) {
 class CurlTransfer;
 
 // The library's transfers, which run on a thread of their own from the first request on: name
-// lookups, connections and handshakes never hold up a frame. What they receive is delivered on
-// the frame thread when it polls.
+// lookups, connections and handshakes never hold up a frame, and what they receive is delivered
+// on the frame thread when it polls. On a virtual clock the thread moves only when the frame
+// thread polls, one pass of the library a poll, so that a run is replayed frame for frame.
 class HttpClient : public virtual Trackable {
 public:
-    explicit HttpClient(std::string trustFile);
+    HttpClient(std::string trustFile, bool inStep);
     ~HttpClient() override;
 
     void add(const std::shared_ptr<Job>& job);
@@ -121,16 +125,22 @@ private:
 
     void run();
     void serve(CURLM* own, std::unique_lock<std::mutex>& lock);
+    void failAll(const std::string& why, std::unique_lock<std::mutex>& lock);
     void wake();
+    // In step: one pass of the library, which first waits up to `waitMs` for a peer.
+    void pass(int waitMs);
+    void deliver();
     CURL* begin(Job& job) const;
     void end(CURLM* multi, Job& job) const;
 
     const std::string trustFile;
-    // On the frame thread: where each job that is not over yet is delivered.
+    const bool inStep;
+    // On the frame thread: where each job that is not over yet is delivered, and whether the
+    // thread, in step, has yet to let go of a transfer that ended first.
     std::map<const Job*, CurlTransfer*> transfers;
+    bool abandonedSincePass = false;
     std::mutex mutex;
     std::condition_variable finished;
-    // Wakes the thread when it has no library to wait in.
     std::condition_variable wakeful;
     // Under the lock.
     CURLM* multi = nullptr;
@@ -138,6 +148,9 @@ private:
     std::vector<std::shared_ptr<Job>> added;
     std::vector<std::shared_ptr<Job>> abandoned;
     std::vector<std::shared_ptr<Job>> done;
+    uint64_t passesAsked = 0;
+    uint64_t passesMade = 0;
+    int passWaitMs = 0;
     // Last, so that it starts once the rest exists.
     std::thread thread;
 };
@@ -168,8 +181,8 @@ private:
     Delegate<void()> onDone;
 };
 
-HttpClient::HttpClient(std::string trust)
-    : trustFile(std::move(trust)), thread(&HttpClient::run, this) {
+HttpClient::HttpClient(std::string trust, bool stepped)
+    : trustFile(std::move(trust)), inStep(stepped), thread(&HttpClient::run, this) {
     Application::i().onPoll.add({this, &HttpClient::poll});
 }
 
@@ -189,6 +202,7 @@ void HttpClient::add(const std::shared_ptr<Job>& job) {
 }
 
 void HttpClient::abandon(const std::shared_ptr<Job>& job) {
+    abandonedSincePass = inStep;
     const std::lock_guard lock(mutex);
     job->abandoned = true;
     abandoned.push_back(job);
@@ -197,12 +211,26 @@ void HttpClient::abandon(const std::shared_ptr<Job>& job) {
 
 // Under the lock. Until the thread has loaded the library, it has yet to look at the lists.
 void HttpClient::wake() {
-    if (multi) curl().multiWakeup(multi);
+    if (multi && !inStep) curl().multiWakeup(multi);
     wakeful.notify_all();
 }
 
 void HttpClient::poll() {
-    if (transfers.empty()) return;
+    if (transfers.empty() && !abandonedSincePass) return;
+    if (inStep) pass(0);
+    deliver();
+}
+
+void HttpClient::pass(int waitMs) {
+    abandonedSincePass = false;
+    std::unique_lock lock(mutex);
+    passWaitMs = waitMs;
+    const uint64_t asked = ++passesAsked;
+    wakeful.notify_all();
+    finished.wait(lock, [&] { return passesMade >= asked; });
+}
+
+void HttpClient::deliver() {
     std::vector<std::shared_ptr<Job>> over;
     {
         const std::lock_guard lock(mutex);
@@ -221,14 +249,17 @@ void HttpClient::poll() {
 bool HttpClient::settle(double realSeconds) {
     using Steady = std::chrono::steady_clock;
     const auto deadline = Steady::now() + std::chrono::duration<double>(realSeconds);
-    for (poll(); !transfers.empty(); poll()) {
+    for (poll(); !transfers.empty() && Steady::now() < deadline; deliver()) {
+        if (inStep) {
+            pass(SETTLE_WAIT_MS);
+            continue;
+        }
         std::unique_lock lock(mutex);
         if (!finished.wait_until(lock, deadline, [this] { return !done.empty(); })) break;
     }
     return transfers.empty();
 }
 
-// Without the library, every transfer fails at once, as it would without a network.
 void HttpClient::run() {
     CURLM* own = nullptr;
     std::string missing;
@@ -240,18 +271,22 @@ void HttpClient::run() {
     }
     std::unique_lock lock(mutex);
     multi = own;
-    if (own) {
-        serve(own, lock);
-        multi = nullptr;
-        curl().multiCleanup(own);
-        return;
-    }
+    if (!own) return failAll(missing, lock);
+    serve(own, lock);
+    multi = nullptr;
+    curl().multiCleanup(own);
+}
+
+// Without the library, every transfer fails at once, as it would without a network.
+void HttpClient::failAll(const std::string& why, std::unique_lock<std::mutex>& lock) {
     while (!stopping) {
         for (std::shared_ptr<Job>& job : added) {
-            job->failure = missing;
+            job->failure = why;
             done.push_back(std::move(job));
         }
         added.clear();
+        abandoned.clear();
+        passesMade = passesAsked;
         finished.notify_all();
         wakeful.wait(lock);
     }
@@ -260,9 +295,12 @@ void HttpClient::run() {
 // The lock is held only to take what is asked and to hand back what is over.
 void HttpClient::serve(CURLM* own, std::unique_lock<std::mutex>& lock) {
     std::vector<std::shared_ptr<Job>> running;
-    while (!stopping) {
+    for (;;) {
+        if (inStep) wakeful.wait(lock, [this] { return stopping || passesAsked > passesMade; });
+        if (stopping) break;
         std::vector<std::shared_ptr<Job>> starting = std::exchange(added, {});
         std::vector<std::shared_ptr<Job>> stopped = std::exchange(abandoned, {});
+        const int waitMs = passWaitMs;
         lock.unlock();
         for (const std::shared_ptr<Job>& job : starting) {
             if (job->abandoned) continue;
@@ -274,6 +312,7 @@ void HttpClient::serve(CURLM* own, std::unique_lock<std::mutex>& lock) {
             if (job->handle) end(own, *job);
             std::erase(running, job);
         }
+        if (inStep && waitMs > 0) curl().multiPoll(own, nullptr, 0, waitMs, nullptr);
         int unused = 0;
         curl().multiPerform(own, &unused);
         std::vector<std::shared_ptr<Job>> over;
@@ -288,12 +327,13 @@ void HttpClient::serve(CURLM* own, std::unique_lock<std::mutex>& lock) {
             over.push_back(std::move(*found));
             running.erase(found);
         }
-        if (!over.empty()) {
+        {
             const std::lock_guard handing(mutex);
             std::ranges::move(over, std::back_inserter(done));
+            ++passesMade;
             finished.notify_all();
         }
-        curl().multiPoll(own, nullptr, 0, IDLE_WAIT_MS, nullptr);
+        if (!inStep) curl().multiPoll(own, nullptr, 0, IDLE_WAIT_MS, nullptr);
         lock.lock();
     }
     for (const std::shared_ptr<Job>& job : running) end(own, *job);
@@ -318,7 +358,7 @@ CURL* HttpClient::begin(Job& job) const {
         // The system's certificates alone, from their one file, which the library then reads
         // once for all of the thread's connections: with their folder too, it reads the file
         // again for each new connection.
-        curl().easySetopt(easy, CURLOPT_CAPATH, nullptr);
+        curl().easySetopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
     curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Job::receive);
     curl().easySetopt(easy, CURLOPT_WRITEDATA, &job);
@@ -337,7 +377,8 @@ std::unique_ptr<HttpTransfer> CurlNetwork::start(const std::string& url, size_t 
     if (!client) {
         const Settings& settings = Settings::i();
         client = std::make_shared<HttpClient>(
-            settings.has(TRUST_FILE_KEY) ? settings.text(TRUST_FILE_KEY) : "");
+            settings.has(TRUST_FILE_KEY) ? settings.text(TRUST_FILE_KEY) : "",
+            Clock::i().isVirtual());
     }
     return std::make_unique<CurlTransfer>(client, std::make_shared<Job>(url, bodyLimit), whenDone);
 }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -47,7 +48,8 @@ private:
 };
 
 struct HttpRequestTest : Test {
-    HttpRequestTest() {
+    explicit HttpRequestTest(test::TestRun::Time time = test::TestRun::Time::virtualClock)
+        : run(time) {
         request->onComplete.add([this](std::string_view body) { bodies.emplace_back(body); });
         request->onError.add([this](std::string_view why) { errors.emplace_back(why); });
         server.reply("/ok", "fine");
@@ -154,9 +156,14 @@ TEST_F(HttpRequestTest, AnHttpsPeerThatNothingTrustsFails) {
     EXPECT_THAT(secure.takeRequests(), IsEmpty());
 }
 
+// As in the game, whose clock is real.
+struct RealClockHttpRequestTest : HttpRequestTest {
+    RealClockHttpRequestTest() : HttpRequestTest(test::TestRun::Time::realClock) {}
+};
+
 // The frame thread only hands requests over and takes the replies: connections, handshakes and
 // requests go on while it runs no frame, and a peer that never answers holds up nothing.
-TEST_F(HttpRequestTest, HttpsSetUpGoesOnWhileNoFrameRuns) {
+TEST_F(RealClockHttpRequestTest, HttpsSetUpGoesOnWhileNoFrameRuns) {
     test::LoopbackServer secure(test::LoopbackServer::Scheme::https);
     secure.reply("/ok", "secret");
     Settings::i().set("network.trust_file", secure.trustFile());
@@ -185,6 +192,19 @@ TEST_F(HttpRequestTest, HttpsSetUpGoesOnWhileNoFrameRuns) {
     stuck.close();
     EXPECT_TRUE(HttpRequest::settle(0));
     EXPECT_THAT(errors, IsEmpty());
+}
+
+// A run on the virtual clock is replayed frame for frame, and so is what needs no peer.
+TEST_F(HttpRequestTest, OnTheVirtualClockARefusedConnectionFailsAtTheSameFrameEachTime) {
+    std::set<int> frames;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        errors.clear();
+        request->load("http://127.0.0.1:1/");
+        int frame = 0;
+        for (; errors.empty() && frame < MOST_WAITS; ++frame) run.step();
+        frames.insert(frame);
+    }
+    EXPECT_THAT(frames, ElementsAre(Lt(MOST_WAITS)));
 }
 
 TEST_F(HttpRequestTest, GoesOverTheNetworkThatTheRunWasHanded) {
