@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/RunScoped.h"
 #include "platform/host/Application.h"
+#include "platform/host/Files.h"
 #include "platform/host/audio/Audio.h"
 #include "support/TestRun.h"
 #include "support/TestSound.h"
@@ -17,6 +19,16 @@ using test::TONE_LEVEL;
 
 SoundPtr tone(double seconds) {
     return std::make_shared<Sound>(test::toneMp3(seconds));
+}
+
+// The largest change from one sample of a side to its next, which is heard as a click when it is
+// far larger than the sound's own.
+double largestStep(std::span<const float> samples) {
+    double largest = 0;
+    for (size_t i = AUDIO_SIDES; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(double(samples[i]) - samples[i - AUDIO_SIDES]));
+    }
+    return largest;
 }
 
 TEST(Sound, KeepsItsExactLengthAndStreamsOnlyWhenLong) {
@@ -51,6 +63,8 @@ TEST(Audio, MixesChannelsAtTheirGainsAndCutsOffAtFullScale) {
     EXPECT_EQ(level(), 1);
     first.stop();
     second.setGain(0);
+    // A stopped channel fades out within a frame.
+    level();
     EXPECT_EQ(level(), 0);
 }
 
@@ -74,6 +88,31 @@ TEST(Audio, ChannelsRunOutEndOnTimeAndComeBack) {
     started.front().stop();
     EXPECT_EQ(started.front().gain(), 0);
     EXPECT_EQ(next.gain(), 0.5);
+}
+
+// A sound held in memory and one that streams, each stopped at many points of its wave.
+TEST(Audio, AStopFadesOutWithNoStepLargerThanTheSoundsOwn) {
+    for (const double seconds : {1.0, 5.0}) {
+        test::TestRun run;
+        const SoundPtr sound = tone(seconds);
+        test::AudioCapture capture;
+        Audio::i().play(sound, 1);
+        run.step(static_cast<int>(seconds * 60) + 2);
+        const double own = largestStep(capture.samples);
+        capture.samples.clear();
+
+        for (int stop = 0; stop < 24; ++stop) {
+            const SoundChannel channel = Audio::i().play(sound, 1).value();
+            run.step(1, (3 + 7 * stop) / 1000.0);
+            channel.stop();
+            EXPECT_EQ(channel.gain(), 0);
+            run.step(2);
+        }
+        EXPECT_LE(largestStep(capture.samples), own + 1e-6) << seconds << " s";
+        capture.samples.clear();
+        run.step();
+        EXPECT_EQ(capture.takePeak(), 0) << "every stopped channel has ended";
+    }
 }
 
 struct Looper : virtual Trackable {
@@ -115,6 +154,29 @@ TEST(Audio, ChannelsEndOnTheRealClockWithOrWithoutASoundCard) {
         EXPECT_NE(log.contains("without sound"), opens) << driver;
         endRun();
     }
+}
+
+// Recorded by SDL's driver that writes what the sound card would play to a file.
+TEST(Audio, TheEndOfTheRunFadesOutWhatPlays) {
+    const test::TempFolder folder;
+    const std::string recording = folder / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+    const SoundPtr sound = tone(1);
+    Audio::i().play(sound, 1);
+    for (int wait = 0; wait < 15; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Application::i().onPoll.dispatch();
+    }
+    endRun();
+
+    const Bytes bytes = Files::read(recording);
+    std::vector<float> mix(bytes.size() / sizeof(float));
+    std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
+    ASSERT_GT(mix.size(), AUDIO_RATE / 20 * AUDIO_SIDES);
+    EXPECT_GT(*std::ranges::max_element(mix), TONE_LEVEL / 2) << "the tone was heard";
+    EXPECT_LE(largestStep(mix), largestStep(sound->samples()) + 1e-6);
+    EXPECT_EQ(mix.back(), 0);
 }
 
 }  // namespace

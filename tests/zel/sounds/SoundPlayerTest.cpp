@@ -120,9 +120,12 @@ TEST_F(SoundPlayerTest, StopEndsOnlyTheLastPlayAndAnOlderOneKeepsItsVolume) {
     player.play("music");
     // Both have been restarted ahead of their ends by now.
     frames(40);
+    // A stopped play fades out within a frame.
     player.stopSound("music");
+    frames(1);
     EXPECT_NEAR(heardGain(), 0.5, 0.05);
     player.stopSound("music");
+    frames(1);
     EXPECT_EQ(heardGain(), 0);
 }
 

@@ -12,9 +12,11 @@ public:
     // Throws std::runtime_error when there is none.
     explicit AudioDevice(Mixer& mixer);
     AudioDevice(const AudioDevice&) = delete;
+    // Fades out whatever plays, and gives the card the time to play the fade.
     ~AudioDevice();
 
 private:
+    Mixer& mixer;
     uint32_t id = 0;
 };
 

@@ -1,12 +1,23 @@
 #include "platform/host/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
 
 namespace platform {
 namespace {
 
 // How early a seamless end is signalled: longer than a frame at the game's slowest rate.
 constexpr int64_t SEAMLESS_LEAD_FRAMES = AUDIO_RATE * 6 / 10;
+
+// The share of the level that is left with that many frames of the fade to go: half a cosine
+// wave, which leaves the level without a kink at the start and at the end of the fade, so that the
+// fade adds far less to any step than the sound's own steps.
+float fadeLevel(int64_t framesLeft) {
+    const double done = 1 - static_cast<double>(framesLeft) / Mixer::FADE_FRAMES;
+    return static_cast<float>((1 + std::cos(PI * done)) / 2);
+}
 
 }  // namespace
 
@@ -32,7 +43,7 @@ std::optional<uint64_t> Mixer::play(const SoundPtr& sound, double gain, Audio::E
 Mixer::Voice* Mixer::voiceFor(const SoundPtr& sound) {
     Voice* chosen = nullptr;
     for (Voice& voice : voices) {
-        if (voice.sound == sound && voice.endTaken) return &voice;
+        if (voice.sound == sound && voice.endTaken && !voice.fadeLeft) return &voice;
         if (!voice.sound && !chosen) chosen = &voice;
     }
     return chosen;
@@ -40,7 +51,7 @@ Mixer::Voice* Mixer::voiceFor(const SoundPtr& sound) {
 
 Mixer::Voice* Mixer::find(uint64_t id) {
     const auto found = std::ranges::find(voices, id, &Voice::id);
-    return found != voices.end() && found->sound ? &*found : nullptr;
+    return found != voices.end() && found->sound && !found->fadeLeft ? &*found : nullptr;
 }
 
 double Mixer::gain(uint64_t id) {
@@ -56,7 +67,21 @@ void Mixer::setGain(uint64_t id, double value) {
 
 void Mixer::stop(uint64_t id) {
     const std::lock_guard lock(mutex);
-    if (Voice* voice = find(id)) *voice = {};
+    if (Voice* voice = find(id)) fadeOut(*voice);
+}
+
+void Mixer::stopAll() {
+    const std::lock_guard lock(mutex);
+    for (Voice& voice : voices) {
+        if (voice.sound && !voice.fadeLeft) fadeOut(voice);
+    }
+}
+
+// The voice is freed by `takeEnd` once the fade is over, and its end is not signalled.
+void Mixer::fadeOut(Voice& voice) {
+    voice.fadeLeft = FADE_FRAMES;
+    voice.end = std::min(voice.end, voice.position + FADE_FRAMES);
+    voice.endTaken = true;
 }
 
 void Mixer::skip(int64_t frames) {
@@ -67,26 +92,40 @@ void Mixer::skip(int64_t frames) {
 void Mixer::mix(std::span<float> samples) {
     std::ranges::fill(samples, 0.0f);
     const std::lock_guard lock(mutex);
-    for (Voice& voice : voices) add(voice, samples);
+    bool heard = false;
+    for (Voice& voice : voices) heard = add(voice, samples) || heard;
     for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
+    silentFrames_ = heard ? 0 : silentFrames_ + std::ssize(samples) / AUDIO_SIDES;
 }
 
-void Mixer::add(Voice& voice, std::span<float> samples) {
+bool Mixer::add(Voice& voice, std::span<float> samples) {
     const auto gain = static_cast<float>(voice.gain);
+    const bool heard = voice.position < voice.end;
     while (voice.position < voice.end && std::ssize(samples) >= AUDIO_SIDES) {
         const int64_t first = voice.position % voice.sound->frames();
         const std::span<const float> source =
             voice.stream ? voice.stream->from(first)
                          : std::span(voice.sound->samples())
                                .subspan(static_cast<size_t>(first * AUDIO_SIDES));
+        // A fade may end the voice before the end of its sound.
         const int64_t frames =
-            std::min<int64_t>(voice.sound->frames() - first,
-                              std::min(std::ssize(samples), std::ssize(source)) / AUDIO_SIDES);
+            std::min<int64_t>({voice.sound->frames() - first, voice.end - voice.position,
+                               std::min(std::ssize(samples), std::ssize(source)) / AUDIO_SIDES});
         const auto count = static_cast<size_t>(frames * AUDIO_SIDES);
-        for (size_t i = 0; i < count; ++i) samples[i] += source[i] * gain;
+        if (voice.fadeLeft) {
+            for (size_t i = 0; i < count; i += AUDIO_SIDES) {
+                const float faded = gain * fadeLevel((*voice.fadeLeft)--);
+                for (size_t side = i; side < i + AUDIO_SIDES; ++side) {
+                    samples[side] += source[side] * faded;
+                }
+            }
+        } else {
+            for (size_t i = 0; i < count; ++i) samples[i] += source[i] * gain;
+        }
         samples = samples.subspan(count);
         voice.position += frames;
     }
+    return heard;
 }
 
 std::optional<Mixer::End> Mixer::takeEnd() {
@@ -101,6 +140,11 @@ std::optional<Mixer::End> Mixer::takeEnd() {
         if (end) return end;
     }
     return {};
+}
+
+int64_t Mixer::silentFrames() {
+    const std::lock_guard lock(mutex);
+    return silentFrames_;
 }
 
 }  // namespace platform

@@ -12,9 +12,12 @@ namespace platform {
 
 // Adds up the playing sounds. `mix` may run on the sound card's thread, and frees nothing there;
 // everything else belongs to the game's thread. A play is named by an id that is never used again.
+// A stopped play fades out over a few milliseconds, since a sound cut dead is heard as a click.
 class Mixer {
 public:
     static constexpr int BLOCK_FRAMES = 1024;
+    // 5 ms.
+    static constexpr int64_t FADE_FRAMES = AUDIO_RATE / 200;
 
     struct End {
         uint64_t id;
@@ -25,7 +28,10 @@ public:
                                  Audio::Ending ending);
     double gain(uint64_t id);
     void setGain(uint64_t id, double value);
+    // The play's id is let go at once; it goes on being heard while it fades.
     void stop(uint64_t id);
+    // Every play, as at the end of the process.
+    void stopAll();
 
     // Moves every play on by that many frames; `mix` also gives their sum, cut off at full scale.
     void skip(int64_t frames);
@@ -33,6 +39,8 @@ public:
 
     // An end that is due and has not been taken yet. Frees the voices that have run out.
     std::optional<End> takeEnd();
+    // How many frames `mix` has given since the last one that held a sound.
+    int64_t silentFrames();
 
 private:
     struct Voice {
@@ -46,15 +54,20 @@ private:
         Audio::Ending ending = Audio::Ending::exact;
         Audio::EndListener onEnd;
         bool endTaken = false;
+        // Frames left of the fade after a stop; none while it is not stopped.
+        std::optional<int64_t> fadeLeft;
     };
 
     Voice* find(uint64_t id);
     Voice* voiceFor(const SoundPtr& sound);
-    void add(Voice& voice, std::span<float> samples);
+    static void fadeOut(Voice& voice);
+    // True when the voice was heard.
+    static bool add(Voice& voice, std::span<float> samples);
 
     std::mutex mutex;
     std::array<Voice, Audio::CHANNELS> voices;
     uint64_t lastId = 0;
+    int64_t silentFrames_ = 0;
 };
 
 }  // namespace platform
