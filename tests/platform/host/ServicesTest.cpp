@@ -1,10 +1,17 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/RunScoped.h"
 #include "platform/codec/Picture.h"
+#include "platform/host/Application.h"
+#include "platform/host/Files.h"
 #include "platform/host/Journal.h"
 #include "platform/host/Links.h"
 #include "platform/host/PictureLoader.h"
 #include "platform/host/Timer.h"
+#include "support/Paths.h"
 #include "support/TestRun.h"
 
 namespace platform {
@@ -51,6 +58,59 @@ TEST(PictureLoader, ReportsTheLatestLoadAtTheNextPoll) {
     ASSERT_TRUE(loader);
     run.step();
     EXPECT_FALSE(loader);
+}
+
+// What a server might send to break a decoder, each decoded on a worker of its own, all at once:
+// the two GIFs that once broke the decoding, a small PNG that declares 8192 by 8192 pixels of
+// nothing and a PNG cut short.
+std::vector<Bytes> hostilePictures() {
+    std::vector<Bytes> files;
+    for (const char* name :
+         {"tests/fuzz/cases/picture/gif_bad_free", "tests/fuzz/cases/picture/gif_vast_second_frame",
+          "tests/support/pictures/vast.png"}) {
+        files.push_back(Files::read(test::sourcePath(name)));
+    }
+    BitmapData noise(300, 200);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel32(x, y, 0xFF000000 | (x * y * 7919));
+    }
+    Bytes png = Picture::encodePng(noise);
+    png.resize(png.size() / 2);
+    files.push_back(std::move(png));
+    return files;
+}
+
+// Under a real clock every decode runs on a thread of its own, where the sanitizers see it.
+TEST(PictureLoader, OnItsWorkersRefusesHostilePicturesAndEndsInTheMidstOfADecode) {
+    const std::vector<Bytes> files = hostilePictures();
+    std::vector<std::unique_ptr<PictureLoader>> loaders;
+    std::vector<std::string> outcomes(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto& loader = *loaders.emplace_back(std::make_unique<PictureLoader>());
+        loader.onComplete.add([&outcomes, i](const BitmapDataPtr& picture) {
+            outcomes[i] = concat(picture->width(), 'x', picture->height());
+        });
+        loader.onError.add([&outcomes, i] { outcomes[i] = "refused"; });
+        loader.load(files[i]);
+    }
+    for (int wait = 0; wait < 6000 && std::ranges::count(outcomes, "") > 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Application::i().onPoll.dispatch();
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre("refused", "refused", "8192x8192", "refused"));
+
+    // Given up by a new load, by the loader's end, and by the end of the run.
+    std::vector<std::string> late;
+    for (auto& loader : loaders) {
+        loader->onComplete.add([&] { late.push_back("complete"); });
+        loader->onError.add([&] { late.push_back("error"); });
+        loader->load(files[2]);
+    }
+    loaders[0]->load(files[0]);
+    loaders[1].reset();
+    endRun();
+    loaders.clear();
+    EXPECT_THAT(late, testing::IsEmpty());
 }
 
 TEST(Links, AreRecordedUnlessTheyPointAtLocalFiles) {
