@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <optional>
 
+#include "app/G.h"
+#include "drive/Flitwen.h"
+#include "drive/TestDevice.h"
 #include "platform/classic/Draw.h"
 #include "platform/classic/Stage.h"
 #include "platform/codec/Picture.h"
@@ -20,7 +24,6 @@ namespace {
 
 namespace Files = platform::Files;
 
-constexpr int SIDE = 40;
 constexpr std::string_view BASE_URL = "${BASE_URL}";
 constexpr const char* PICTURE_PATH = "/quendra.png";
 // What a house ad may open: a site, or the store's page of its app.
@@ -35,36 +38,43 @@ std::string shippedDocument() {
 }
 
 // A house ad as the game runs it: the document is fetched, its picture fetched or taken from the
-// cache, and the ad shown, drawn and tapped.
+// cache, and the ad shown, drawn and tapped. Each input has house ads of their own, with the
+// address, box and screen that the running game gave its own.
 class HouseAdRun : public Target {
 protected:
     HouseAdRun() {
-        settings.apply();
+        network.emplace();
+        while (!flitwen::G::i().houseAd) device.stepUndrawn();
+        device.settle();
         platform::Journal::i().onEntry.add({this, &HouseAdRun::noteLink});
     }
 
     // With the previous input's document and picture forgotten. False when there was no ad to show.
     bool showAd(const std::string& document, const std::string& picture) {
+        const zel::Vantrel& game = *flitwen::G::i().houseAd;
         Files::remove(zel::VantrelDisk().path);
-        network.reply("/ads.txt", document);
-        network.reply(PICTURE_PATH, picture);
+        network->reply(documentPath(game.url), document);
+        network->reply(PICTURE_PATH, picture);
         classic::Stage& stage = classic::Stage::i();
         zel::Vantrel ads;
-        ads.init(test::ScriptedNetwork::URL + std::string("ads"), {}, stage, SIDE, SIDE, SIDE,
-                 SIDE);
+        ads.init(game.url, {}, stage, game.targetWidth, game.targetHeight, game.screenWidth,
+                 game.screenHeight);
         ads.start("KR");
         platform::HttpRequest::settle();
-        run.step();
-        network.takeRequests();
+        device.stepUndrawn();
+        network->takeRequests();
         require(ads.disk.saveError.empty(), "the document can be saved");
         if (!ads.isReady()) return false;
 
-        platform::BitmapData screen(SIDE, SIDE);
+        platform::BitmapData screen(static_cast<int>(game.screenWidth),
+                                    static_cast<int>(game.screenHeight));
+        const int withoutAd = stage.numChildren();
         classic::draw(screen, ads.show());
         links.clear();
-        stage.input.pointerDown({SIDE / 2, SIDE / 2});
-        stage.input.pointerUp({SIDE / 2, SIDE / 2});
-        require(stage.numChildren() == 0, "a tap ends the ad");
+        const platform::Point centre{game.screenWidth / 2, game.screenHeight / 2};
+        stage.input.pointerDown(centre);
+        stage.input.pointerUp(centre);
+        require(stage.numChildren() == withoutAd, "a tap ends the ad");
         require(std::ranges::all_of(links, isWebOrStore), "a tap opens only a site or the store");
         return true;
     }
@@ -80,10 +90,35 @@ protected:
         if (entry.kind == "url") links.push_back(entry.fields.at("url").asText());
     }
 
+    // The box that the running game gave its own house ads.
+    double boxPixels() const {
+        const zel::Vantrel& game = *flitwen::G::i().houseAd;
+        return game.targetWidth * game.targetHeight;
+    }
+
     std::vector<std::string> links;
-    test::TestRun run;
-    test::ScriptedNetwork network;
+
+private:
+    // Any country's document is answered, as the one for every country.
+    static std::string documentPath(const std::string& url) {
+        return url.substr(url.find('/', url.find("://") + 3)) + ".txt";
+    }
+
+    drive::DeviceOptions options() const {
+        drive::DeviceOptions chosen;
+        chosen.screen = {320, 480};
+        chosen.applicationFolder = test::buildPath("app");
+        chosen.dataFolder = folder.path();
+        chosen.settingsFile = settings.file();
+        return chosen;
+    }
+
+    test::TempFolder folder;
     const test::ServerSettings settings{test::ScriptedNetwork::URL};
+    // Made once the device has begun its run, and kept until the device has ended it.
+    std::optional<test::ScriptedNetwork> network;
+    drive::Flitwen flitwen;
+    drive::TestDevice device{flitwen, options()};
 };
 
 // The input is the house-ad document. Its pictures come from the cache, when it names the one that
@@ -109,9 +144,10 @@ private:
 // The input is the picture that the shipped document leads to, as the web serves it.
 class HouseAdPictureTarget final : public HouseAdRun {
 public:
-    // With one that declares far more pixels than it holds.
+    // The shipped one, and one that declares far more pixels than it holds.
     Inputs seeds() override {
         Inputs pictures = pictureSeeds();
+        pictures.push_back(Files::readText(test::sourcePath("assets/server/quendra.png")));
         pictures.push_back(Files::readText(test::sourcePath("tests/support/pictures/vast.png")));
         return pictures;
     }
@@ -121,7 +157,7 @@ public:
         if (!showAd(document, std::string(input))) return;
         const platform::Picture::Header header =
             platform::Picture::readHeader(platform::asBytes(input));
-        require(double(header.width) * header.height <= MAX_PIXELS_PER_BOX_PIXEL * SIDE * SIDE,
+        require(double(header.width) * header.height <= MAX_PIXELS_PER_BOX_PIXEL * boxPixels(),
                 "a picture far larger than the ad's box is not shown");
     }
 

@@ -1,5 +1,7 @@
 #include "targets/PackBytes.h"
 
+#include "zel/crypto/CryptoByteArray.h"
+#include "zel/pack/QXPackHooks.h"
 #include "zel/pack/QXPackMemoryLoader.h"
 
 namespace fuzz {
@@ -18,9 +20,10 @@ platform::Bytes packOf(const PackEntries& entries) {
     return pack;
 }
 
-PackEntries entriesOf(const std::string& packFile) {
+PackEntries entriesOf(const std::string& packFile,
+                      const std::shared_ptr<zel::CryptoByteArray>& cipher) {
     zel::QXPackMemoryLoader pack;
-    pack.loadFull(packFile);
+    pack.loadFull(packFile, zel::packHook(cipher, &zel::CryptoByteArray::decrypt));
     PackEntries entries;
     for (zel::QXPackFile& file : pack.files) entries[file.path] = std::move(file.bytes).value();
     return entries;

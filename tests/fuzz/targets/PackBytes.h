@@ -1,9 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/base/Bytes.h"
+
+namespace zel {
+class CryptoByteArray;
+}
 
 namespace fuzz {
 
@@ -12,6 +17,8 @@ using PackEntries = std::map<std::string, platform::Bytes>;
 
 // The pack file that holds them, as a packed folder would be written.
 platform::Bytes packOf(const PackEntries& entries);
-PackEntries entriesOf(const std::string& packFile);
+// Of a pack file as it is stored: with a cipher, enciphered by it.
+PackEntries entriesOf(const std::string& packFile,
+                      const std::shared_ptr<zel::CryptoByteArray>& cipher = {});
 
 }  // namespace fuzz
