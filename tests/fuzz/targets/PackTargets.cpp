@@ -23,6 +23,7 @@
 #include "platform/codec/Picture.h"
 #include "platform/codec/Xml.h"
 #include "platform/gpu/BitmapFont.h"
+#include "platform/gpu/BitmapFontRegistry.h"
 #include "platform/host/Application.h"
 #include "platform/host/Files.h"
 #include "platform/host/Journal.h"
@@ -41,6 +42,7 @@ using flitwen::G;
 
 constexpr size_t IMAGES = 0;
 constexpr size_t SYMBOLS = 1;
+constexpr size_t SERIALISED_FONT_MARK_BYTES = 4;
 
 // Every screen and catalogue that the game builds from the symbol pack, as the game makes them.
 const std::vector<std::function<gpu::DisplayObjectPtr()>>& screenMakers() {
@@ -75,6 +77,10 @@ protected:
         cipher = shipped.profile().crypto;
         packFiles = {shipped.profile().imagePackFile(), shipped.profile().symbolPackFile()};
         for (const std::string& file : packFiles) shippedPacks.push_back(Files::read(file));
+        for (const auto& [stored, body] : entriesOf(IMAGES)) {
+            if (!stored.ends_with(".fby")) continue;
+            shippedFonts.push_back(gpu::BitmapFontRegistry::i().find(serialisedFontName(body)));
+        }
     }
 
     ~PackTarget() override { restorePacks(); }
@@ -115,7 +121,22 @@ protected:
         g.mainGpu->addChild(shown);
         device.step();
         shown->removeFromParent();
+        // Fonts are the run's, so a damaged one would otherwise stay for the next input.
+        for (const gpu::BitmapFontPtr& font : shippedFonts) {
+            if (font) gpu::BitmapFontRegistry::i().add(font);
+        }
         require(error.empty(), platform::concat("no error reaches the frame loop: ", error));
+    }
+
+    // The name in a serialised font, or empty.
+    static std::string serialisedFontName(platform::ByteView font) {
+        try {
+            platform::ByteReader in(font);
+            in.readBytes(SERIALISED_FONT_MARK_BYTES);
+            return std::string(in.readUtf());
+        } catch (const platform::EndOfData&) {
+            return {};
+        }
     }
 
     void restorePacks() const {
@@ -146,6 +167,7 @@ private:
     std::shared_ptr<zel::CryptoByteArray> cipher;
     std::vector<std::string> packFiles;
     std::vector<platform::Bytes> shippedPacks;
+    std::vector<gpu::BitmapFontPtr> shippedFonts;
     std::string error;
 };
 
@@ -244,8 +266,6 @@ std::string atlasPageName(std::string_view description) {
 // The input is a font's description: the serialised form that the game ships, or XML if it starts
 // like it, which goes beside the page of the same name in the place of its serialised form.
 class FontTarget final : public DescriptionTarget {
-    static constexpr size_t SERIALISED_MARK_BYTES = 4;
-
 public:
     FontTarget() : DescriptionTarget(IMAGES, ".fby", "", fontName) {}
 
@@ -275,13 +295,7 @@ private:
         if (description.starts_with('<')) {
             return std::string(attributeAfter(description, "<info", "face"));
         }
-        try {
-            platform::ByteReader in(platform::asBytes(description));
-            in.readBytes(SERIALISED_MARK_BYTES);
-            return std::string(in.readUtf());
-        } catch (const platform::EndOfData&) {
-            return {};
-        }
+        return serialisedFontName(platform::asBytes(description));
     }
 
     // A shipped font, described in XML: its page and glyphs are those of the game.
