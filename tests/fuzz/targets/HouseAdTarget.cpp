@@ -99,7 +99,7 @@ protected:
     std::vector<std::string> links;
 
 private:
-    // Any country's document is answered, as the one for every country.
+    // The document for every country, which is asked for when the country has none of its own.
     static std::string documentPath(const std::string& url) {
         return url.substr(url.find('/', url.find("://") + 3)) + ".txt";
     }
