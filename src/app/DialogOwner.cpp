@@ -74,6 +74,8 @@ void DialogOwner::createStateKeyboard(gpu::Sprite& layer) {
     keyboard.setY(g.VIEWPORT_HEIGHT - room);
     g.stateAskNameGpu->moveY(-std::floor(room / 2));
     keyboard.onChange.add({this, &DialogOwner::stateKeyboard_onChange});
+    keyboard.onOK.add({this, &DialogOwner::stateAskName_onOK});
+    keyboard.onCancel.add({this, &DialogOwner::stateAskName_onCancel});
 }
 
 void DialogOwner::createStateAskVersionUpdate(gpu::Sprite& layer) {

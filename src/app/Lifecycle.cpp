@@ -3,6 +3,7 @@
 #include "app/Disk.h"
 #include "app/G.h"
 #include "app/SoundPlayer.h"
+#include "fw/Screen.h"
 #include "fw/scores/StateGameOverGpu.h"
 #include "platform/base/Log.h"
 #include "platform/gpu/Engine.h"
@@ -76,7 +77,7 @@ void Lifecycle::onExiting() {
 
 void Lifecycle::onKeyDown(platform::KeyEvent& event) {
     if (event.isBack()) event.preventDefault();
-    g.onKeyDown.dispatch(event);
+    Screen::dispatchKey(event);
 }
 
 }  // namespace flitwen

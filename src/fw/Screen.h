@@ -13,10 +13,15 @@ namespace flitwen {
 class G;
 
 // What every screen and popup shares: one fade at a time, and a frame function and a key listener
-// that are registered at most once however often it is shown.
+// that are registered at most once however often it is shown. While a popup is shown it holds
+// the keys of every screen beneath it, itself included.
 class Screen : public gpu::Sprite {
 public:
     using TouchHandler = platform::Delegate<void(gpu::TouchEvent&)>;
+
+    // Hands a key to the listeners of `G::onKeyDown`. While a popup is shown the topmost one alone
+    // answers it, and no screen that listens hears it.
+    static void dispatchKey(platform::KeyEvent& event);
 
     // Makes a member touchable and calls `handler` when a touch begins on it.
     static void wireButton(gpu::DisplayObject& button, const TouchHandler& handler);
@@ -38,16 +43,25 @@ protected:
     zel::ManualEasyTween& fadeOut(double seconds = FADE_SECONDS);
     // Cancels any fade.
     void hideAtOnce();
+    // A screen that comes and goes with a fade takes touches only once it has faded in, and
+    // neither touches nor keys from the moment it starts to fade out.
+    zel::ManualEasyTween& enter();
+    zel::ManualEasyTween& leave();
 
     // While on, `update` runs every frame and `onKeyDown` for every key.
     void setUpdating(bool on);
     void setListeningToKeys(bool on);
     virtual void update(double /*ds*/) {}
     virtual void onKeyDown(platform::KeyEvent& /*event*/) {}
+    // A popup that is shown holds the keys of all beneath it, and answers them itself.
+    virtual bool holdsKeys() const { return false; }
+    virtual void answerKey(platform::KeyEvent& /*event*/) {}
 
     G& g;
 
 private:
+    // Drawn last, so topmost first; what lies inside a screen is that screen's own affair.
+    static Screen* topmostKeyHolder(gpu::DisplayObject& object);
     void relayKey(platform::KeyEvent& event);
 
     Fade fade{*this};

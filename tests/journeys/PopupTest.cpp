@@ -101,24 +101,36 @@ TEST_F(NameEntryTest, SpaceIsHeldUnderTheNameBoxAndOkStartsOneGame) {
     EXPECT_EQ(frameFunctions(), inAGame);
 }
 
-TEST_F(NameEntryTest, TheDesktopKeyboardPressesTheKeysAndEnterIsOk) {
+// As the window delivers them: Shift as a key of its own, then the text that it typed; a key
+// code alone is a press on the keyboard's key.
+TEST_F(NameEntryTest, TheDesktopTypesInTheCaseTypedAndEnterIsOk) {
     namespace KeyCode = platform::KeyCode;
     launchToMenu();
     takeReports();
     tapAndWait("stateMainGpu/btnStart");
-    const std::pair<std::vector<int>, const char*> steps[] = {
-        {{KeyCode::SHIFT, 'W', 'R', 'E', 'N'}, "Wren"},
-        {{KeyCode::BACKSPACE, KeyCode::DELETE}, "Wr"},
-        {{KeyCode::SHIFT, KeyCode::SHIFT, 'E', KeyCode::SHIFT, '2', 'N'}, "Wre2n"},
-        {{KeyCode::LEFT_BRACKET, KeyCode::RIGHT_BRACKET, KeyCode::DASH, KeyCode::UNDERSCORE,
-          KeyCode::AT},
-         "Wre2n[]-_@"},
+    const struct {
+        std::vector<int> codes;
+        const char* typed;
+        const char* shows;
+    } steps[] = {
+        {{KeyCode::SHIFT}, "JOHN", "JOHN"},
+        {{KeyCode::BACKSPACE, KeyCode::DELETE, KeyCode::DELETE, KeyCode::DELETE}, "john", "john"},
+        // Caps Lock, and a sign that no key types, with the Shift that typed it.
+        {{}, "AB", "johnAB"},
+        {{KeyCode::SHIFT}, "!", "johnAB"},
+        {{}, "cd", "johnABcd"},
+        {{KeyCode::BACKSPACE, KeyCode::BACKSPACE, KeyCode::BACKSPACE, KeyCode::BACKSPACE},
+         "",
+         "john"},
+        {{'W', '2'}, "[]-_@", "johnw2[]-_@"},
         // Keys that stand for no key of the keyboard type nothing.
-        {{KeyCode::SPACE, KeyCode::LEFT, KeyCode::F1}, "Wre2n[]-_@"},
+        {{KeyCode::SPACE, KeyCode::LEFT, KeyCode::F1}, " \xC3\xA9.", "johnw2[]-_@"},
     };
-    for (const auto& [codes, text] : steps) {
+    for (const auto& [codes, typed, shows] : steps) {
         for (const int code : codes) device->key(code);
-        EXPECT_EQ(textAt("stateAskNameGpu/msg"), text);
+        device->type(typed);
+        EXPECT_EQ(textAt("stateAskNameGpu/msg"), shows) << typed;
+        EXPECT_EQ(textAt("stateKeyboardGpu/btnA"), "a") << "the shift was touched";
     }
     pass(0.4);
     EXPECT_TRUE(isShown("stateMainGpu")) << "the menu took a key under the dialog";
@@ -128,7 +140,7 @@ TEST_F(NameEntryTest, TheDesktopKeyboardPressesTheKeysAndEnterIsOk) {
     pass(0.4);
     EXPECT_FALSE(isShown("stateKeyboardGpu"));
     EXPECT_FALSE(isShown("stateMainGpu"));
-    EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wre2n[]-_@");
+    EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "johnw2[]-_@");
 }
 
 TEST_F(NameEntryTest, BackClosesEitherNameBoxUnsavedAndIsNoStepTowardLeaving) {

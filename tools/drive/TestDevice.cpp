@@ -79,7 +79,9 @@ void TestDevice::key(int keyCode) {
 }
 
 void TestDevice::type(std::string_view text) {
-    if (!classic::Stage::i().input.focus()) throw CommandError("no input field has the focus");
+    if (!platform::Host::takesCharactersAsKeys() && !classic::Stage::i().input.focus()) {
+        throw CommandError("no input field has the focus, and no keys type characters");
+    }
     host.textInput(text);
 }
 

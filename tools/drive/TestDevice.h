@@ -45,7 +45,8 @@ public:
     // Down and up at the node's centre. Throws CommandError when there is no such node.
     void tap(std::string_view path);
     void key(int keyCode);
-    // Throws CommandError when no input field has the focus.
+    // As the window's text input delivers it: into the input field in focus, or, while keys type
+    // characters, as keys. Throws CommandError when it can go to neither.
     void type(std::string_view text);
 
     void deactivate() { host.deactivate(); }

@@ -59,8 +59,7 @@ void StateMainGpu::startTitleBob() {
 }
 
 void StateMainGpu::show() {
-    setTouchable(false);
-    fadeIn().onOver_add({this, &StateMainGpu::onShow});
+    enter().onOver_add({this, &StateMainGpu::onShow});
     setUpdating(true);
     updateDoubleCoinText();
     updateSoundButtons();
@@ -68,7 +67,6 @@ void StateMainGpu::show() {
 }
 
 void StateMainGpu::onShow() {
-    setTouchable(true);
     setListeningToKeys(true);
     g.disk->save();
 
@@ -100,9 +98,7 @@ void StateMainGpu::wireButtons() {
 }
 
 void StateMainGpu::hide() {
-    setListeningToKeys(false);
-    setTouchable(false);
-    fadeOut();
+    leave();
     setUpdating(false);
 }
 
@@ -126,16 +122,8 @@ void StateMainGpu::handleStart() {
 }
 
 void StateMainGpu::onKeyDown(platform::KeyEvent& event) {
-    if (g.stateAskNameGpu && g.stateAskNameGpu->visible()) return answerNameDialog(event);
     if (event.keyCode == platform::KeyCode::SPACE) handleStart();
     if (event.isBack()) handleBack();
-}
-
-// The other keys are the keyboard's; Backspace and Delete among them delete.
-void StateMainGpu::answerNameDialog(const platform::KeyEvent& event) {
-    StateDialogGpu& dialog = *g.stateAskNameGpu;
-    if (event.keyCode == platform::KeyCode::BACK) dialog.onCancel.dispatch(dialog);
-    if (event.keyCode == platform::KeyCode::ENTER) dialog.onOK.dispatch(dialog);
 }
 
 void StateMainGpu::handleBack() {

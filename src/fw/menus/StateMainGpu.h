@@ -45,7 +45,6 @@ private:
     void update(double ds) override;
     void onKeyDown(platform::KeyEvent& event) override;
     // While the name dialog is open, the menu's own keys are held and back cancels it.
-    void answerNameDialog(const platform::KeyEvent& event);
     void handleBack();
 
     void btnStart_onBegan(gpu::TouchEvent& event);

@@ -139,15 +139,14 @@ void StateMoresGpu::stackRows() {
 }
 
 void StateMoresGpu::show() {
-    fadeIn();
+    enter();
     slide.addEventListeners();
     setListeningToKeys(true);
 }
 
 void StateMoresGpu::hide() {
     slide.removeEventListeners();
-    fadeOut();
-    setListeningToKeys(false);
+    leave();
 }
 
 void StateMoresGpu::btnPalvor_onMouseDown() {

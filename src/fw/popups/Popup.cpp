@@ -16,6 +16,10 @@ void Popup::hide() {
     hideAtOnce();
 }
 
+void Popup::answerKey(platform::KeyEvent& event) {
+    if (event.isBack()) answerBack();
+}
+
 zel::ManualEasyTween& Popup::popIn() {
     return fadeIn(POP_SECONDS, POP_FROM_ALPHA);
 }

@@ -7,13 +7,19 @@
 namespace flitwen {
 
 // An overlay of the top layer. It pops in, takes every touch that lands on it from the moment it
-// is shown, but answers none until it has popped in, and goes at once.
+// is shown, but answers none until it has popped in, and goes at once. While it is shown it holds
+// every key from the screens beneath; the back key closes it as its own close or cancel does.
 class Popup : public Screen {
 public:
     virtual void show();
     virtual void hide();
 
 protected:
+    bool holdsKeys() const override { return true; }
+    void answerKey(platform::KeyEvent& event) override;
+    // Never an OK: the back key only ever closes.
+    virtual void answerBack() {}
+
     static constexpr double POP_SECONDS = 0.25;
 
     zel::ManualEasyTween& popIn();

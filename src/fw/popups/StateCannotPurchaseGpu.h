@@ -11,6 +11,10 @@ public:
         bg->setTouchable(true);
         showTextOf("IAP_Disabled");
     }
+
+private:
+    // As the touch that its owner answers.
+    void answerBack() override { setVisible(false); }
 };
 
 }  // namespace flitwen

@@ -24,6 +24,8 @@ public:
     zel::Signal<StateDialogGpu&> onCancel;
 
 private:
+    // Cancel, also in the form that shows only OK.
+    void answerBack() override { onCancel.dispatch(*this); }
     void button_onBegan(gpu::TouchEvent& event);
 
     platform::Member<gpu::Image> bg{*this, "bg"};

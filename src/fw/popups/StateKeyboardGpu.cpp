@@ -31,13 +31,11 @@ StateKeyboardGpu::StateKeyboardGpu() {
 
 void StateKeyboardGpu::show() {
     Popup::show();
-    setListeningToKeys(true);
     platform::Application::i().keysTypeCharacters = true;
 }
 
 void StateKeyboardGpu::hide() {
     Popup::hide();
-    setListeningToKeys(false);
     platform::Application::i().keysTypeCharacters = false;
 }
 
@@ -53,23 +51,30 @@ void StateKeyboardGpu::toUpperCap() {
     for (const gpu::TextFieldPtr& key : characterKeys) key->setText(platform::toUpper(key->text()));
 }
 
-void StateKeyboardGpu::onKeyDown(platform::KeyEvent& event) {
+// Shift and Caps Lock have given a typed letter its case already.
+void StateKeyboardGpu::answerKey(platform::KeyEvent& event) {
     namespace KeyCode = platform::KeyCode;
     if (event.keyCode == KeyCode::BACKSPACE || event.keyCode == KeyCode::DELETE) {
         deleteLast();
-    } else if (event.keyCode == KeyCode::SHIFT) {
-        switchCaps();
+    } else if (event.keyCode == KeyCode::ENTER) {
+        onOK.dispatch(*this);
+    } else if (event.keyCode == KeyCode::BACK) {
+        onCancel.dispatch(*this);
     } else if (const auto key = keysByCode.find(event.keyCode); key != keysByCode.end()) {
-        type(*key->second);
+        type(*key->second, event.character);
     }
 }
 
-void StateKeyboardGpu::type(const gpu::TextField& key) {
-    if (std::ssize(platform::toUtf16(text)) < maxLength) {
-        text += key.text();
-        onChange.dispatch(*this);
-    }
+void StateKeyboardGpu::type(const gpu::TextField& key, char typed) {
+    if (typed) return append(std::string_view(&typed, 1));
+    append(key.text());
     if (isUpperCap()) toLowerCap();
+}
+
+void StateKeyboardGpu::append(std::string_view typed) {
+    if (std::ssize(platform::toUtf16(text)) >= maxLength) return;
+    text += typed;
+    onChange.dispatch(*this);
 }
 
 void StateKeyboardGpu::deleteLast() {

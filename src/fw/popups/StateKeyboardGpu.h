@@ -11,8 +11,8 @@
 namespace flitwen {
 
 // The on-screen keyboard for the player's name. Every member of its layout is a key that types
-// its own label, but for delete and a shift that lasts for one key. While it is shown, the desktop
-// keyboard presses its keys as a finger would.
+// its own label, but for delete and a shift that lasts for one key. While it is shown, a character
+// typed on the desktop goes in through its key in the case it was typed, leaving the shift alone.
 class StateKeyboardGpu : public Popup {
 public:
     StateKeyboardGpu();
@@ -31,10 +31,15 @@ public:
     int maxLength = 14;
     // A key has changed `text`.
     zel::Signal<StateKeyboardGpu&> onChange;
+    // The desktop's Enter and back key, for the dialog that it types into.
+    zel::Signal<StateKeyboardGpu&> onOK;
+    zel::Signal<StateKeyboardGpu&> onCancel;
 
 private:
-    void onKeyDown(platform::KeyEvent& event) override;
-    void type(const gpu::TextField& key);
+    void answerKey(platform::KeyEvent& event) override;
+    // A key's label, or what was typed through it; only a finger spends the shift.
+    void type(const gpu::TextField& key, char typed = 0);
+    void append(std::string_view typed);
     void deleteLast();
 
     platform::Member<gpu::TextField> btnA{*this, "btnA"};

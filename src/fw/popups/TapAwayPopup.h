@@ -8,7 +8,7 @@
 namespace flitwen {
 
 // A popup without buttons, which a touch anywhere fades out. While it fades, in or out, it
-// swallows touches and ignores them.
+// swallows touches and ignores them; the back key does as such a touch.
 class TapAwayPopup : public Popup {
 public:
     void show() override;
@@ -22,6 +22,7 @@ protected:
     platform::Member<gpu::Image> popup{*this, "popup"};
 
 private:
+    void answerBack() override { bg_onBegan(); }
     void bg_onBegan();
 };
 

@@ -90,9 +90,7 @@ void StateShopGpu::openTab(size_t idx) {
 
 void StateShopGpu::show() {
     setListeningToKeys(true);
-    // A new screen is touchable: the first showing too waits for the end of its fade-in.
-    setTouchable(false);
-    fadeIn().onOver_addEnableTouchable();
+    enter();
     setUpdating(true);
     openTab(0);
     updateCoins();
@@ -102,10 +100,8 @@ void StateShopGpu::show() {
 }
 
 void StateShopGpu::hide() {
-    setListeningToKeys(false);
     storeTabs[curIdx].stopListening();
-    setTouchable(false);
-    fadeOut();
+    leave();
     setUpdating(false);
 }
 

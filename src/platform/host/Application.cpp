@@ -8,6 +8,22 @@
 
 namespace platform {
 
+std::optional<int> KeyCode::ofCharacter(char character) {
+    if (character >= 'a' && character <= 'z') return 'A' + (character - 'a');
+    if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) {
+        return character;
+    }
+    switch (character) {
+        case ' ': return SPACE;
+        case DASH:
+        case AT:
+        case LEFT_BRACKET:
+        case RIGHT_BRACKET:
+        case UNDERSCORE: return character;
+        default: return std::nullopt;
+    }
+}
+
 Application& Application::i() {
     return runScoped<Application>();
 }

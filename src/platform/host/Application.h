@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/base/Event.h"
@@ -25,10 +26,15 @@ inline constexpr int RIGHT_BRACKET = ']';
 inline constexpr int UNDERSCORE = '_';
 inline constexpr int F1 = 112;
 inline constexpr int BACK = 0x1000016;
+
+// The key that types an ASCII character, in either case; none for a character without a code.
+std::optional<int> ofCharacter(char character);
 }  // namespace KeyCode
 
 struct KeyEvent {
     int keyCode = 0;
+    // What the key typed, in its case, when it arrived as a typed character; 0 otherwise.
+    char character = 0;
     // Unless it is prevented, the back key leaves the app.
     bool defaultPrevented = false;
 

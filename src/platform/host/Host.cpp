@@ -113,17 +113,27 @@ void Host::touch(gpu::TouchPhase phase, Point at) {
     if (gpu::Engine* engine = gpu::Engine::current()) engine->touch(phase, at);
 }
 
-void Host::keyDown(int keyCode) {
-    guard([keyCode] {
+void Host::keyDown(int keyCode, char character) {
+    guard([keyCode, character] {
         if (classicInput().keyDown(keyCode)) return;
-        KeyEvent event{keyCode};
+        KeyEvent event{keyCode, character};
         Application::i().onKeyDown.dispatch(event);
         if (keyCode == KeyCode::BACK && !event.defaultPrevented) Application::i().exit();
     });
 }
 
 void Host::textInput(std::string_view typed) {
-    guard([typed] { classicInput().textInput(typed); });
+    if (!takesCharactersAsKeys()) {
+        guard([typed] { classicInput().textInput(typed); });
+        return;
+    }
+    for (const char character : typed) {
+        if (const auto code = KeyCode::ofCharacter(character)) keyDown(*code, character);
+    }
+}
+
+bool Host::takesCharactersAsKeys() {
+    return Application::i().keysTypeCharacters && !classicInput().focus();
 }
 
 void Host::activate() {

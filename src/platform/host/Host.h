@@ -32,8 +32,11 @@ public:
     void pointerDown(Point at);
     void pointerMove(Point at);
     void pointerUp(Point at);
-    void keyDown(int keyCode);
+    void keyDown(int keyCode, char character = 0);
+    // Into the input field in focus; else, while keys type characters, each character that has a
+    // key code arrives as that key, carrying the character. The others are dropped.
     void textInput(std::string_view typed);
+    static bool takesCharactersAsKeys();
 
     void activate();
     void deactivate();

@@ -12,37 +12,14 @@
 namespace platform {
 namespace {
 
-// The signs that have a key code of their own, which is the sign's.
-bool isNamedSign(int character) {
-    switch (character) {
-        case KeyCode::DASH:
-        case KeyCode::AT:
-        case KeyCode::LEFT_BRACKET:
-        case KeyCode::RIGHT_BRACKET:
-        case KeyCode::UNDERSCORE: return true;
-        default: return false;
-    }
-}
-
-std::optional<int> keyCodeOfCharacter(char character) {
-    if (character >= 'a' && character <= 'z') return 'A' + (character - 'a');
-    if (character >= 'A' && character <= 'Z') return character;
-    if (character >= '0' && character <= '9') return character;
-    if (character == ' ') return KeyCode::SPACE;
-    if (isNamedSign(character)) return character;
-    return std::nullopt;
-}
-
 // SDL names a key that types a character by what it types without Shift.
 bool typesCharacter(SDL_Keycode key) {
     return key >= ' ' && key < 0x7F;
 }
 
 std::optional<int> keyCodeOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (typesCharacter(key)) return KeyCode::ofCharacter(static_cast<char>(key));
     if (key >= SDLK_F1 && key <= SDLK_F12) return KeyCode::F1 + (key - SDLK_F1);
-    if (isNamedSign(key)) return key;
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::BACK;
@@ -52,7 +29,6 @@ std::optional<int> keyCodeOf(SDL_Keycode key) {
         case SDLK_DELETE: return KeyCode::DELETE;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return KeyCode::SHIFT;
-        case SDLK_SPACE: return KeyCode::SPACE;
         case SDLK_LEFT: return KeyCode::LEFT;
         case SDLK_UP: return KeyCode::UP;
         case SDLK_RIGHT: return KeyCode::RIGHT;
@@ -79,22 +55,15 @@ bool isEditingField() {
     return classic::Stage::i().input.focus() != nullptr;
 }
 
-bool deliversCharactersAsKeys() {
-    return Application::i().keysTypeCharacters && !isEditingField();
-}
-
 void deliver(Host& host, const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
-    // Its character follows as text.
-    if (deliversCharactersAsKeys() && typesCharacter(event.keysym.sym)) return;
+    // Its character follows as text, in the case that Shift or Caps Lock gave it.
+    if (Host::takesCharactersAsKeys() && typesCharacter(event.keysym.sym)) return;
     if (const auto code = keyCodeOf(event.keysym.sym)) host.keyDown(*code);
 }
 
 void deliver(Host& host, const SDL_TextInputEvent& event) {
-    if (!deliversCharactersAsKeys()) return host.textInput(event.text);
-    for (const char* typed = event.text; *typed; ++typed) {
-        if (const auto code = keyCodeOfCharacter(*typed)) host.keyDown(*code);
-    }
+    host.textInput(event.text);
 }
 
 void deliver(Host& host, const SDL_Event& event) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/base/Log.h"
+#include "platform/host/Application.h"
 #include "platform/host/Links.h"
 #include "zel/mediation/MediationLoader.h"
 #include "zel/mediation/WeightedPick.h"
@@ -62,6 +63,9 @@ Vantrel& Vantrel::init(std::string inURL, SchemeProbe inCanOpenSchemeFunction,
     view = std::make_shared<VantrelView>(border, look);
     view->closeButton->onMouseDown.add({this, &Vantrel::closeButton_onMouseDown});
     view->picture->onMouseDown.add({this, &Vantrel::picture_onMouseDown});
+    // Nothing beneath the ad hears a key while it shows.
+    view->swallowsKeys = true;
+    view->onKeyDown.add({this, &Vantrel::view_onKeyDown});
 
     disk.load();
     return *this;
@@ -173,6 +177,14 @@ classic::Sprite& Vantrel::show() {
 
 void Vantrel::closeButton_onMouseDown(classic::MouseEvent& event) {
     event.stopImmediatePropagation();
+    close();
+}
+
+void Vantrel::view_onKeyDown(int keyCode) {
+    if (platform::KeyEvent{keyCode}.isBack()) close();
+}
+
+void Vantrel::close() {
     onCloseClicked.dispatch(*this);
     onClose.dispatch(*this);
     view->removeFromParent();

@@ -77,6 +77,9 @@ private:
 
     void imageLoader_onComplete(const platform::BitmapDataPtr& picture);
     void closeButton_onMouseDown(classic::MouseEvent& event);
+    // The back key closes the ad as its close button does.
+    void view_onKeyDown(int keyCode);
+    void close();
     void picture_onMouseDown(classic::MouseEvent& event);
 
     std::vector<std::string> saveFileNames;

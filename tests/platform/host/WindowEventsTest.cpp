@@ -35,11 +35,15 @@ void push(const WindowInput& input) {
 class WindowEventsTest : public testing::Test {
 protected:
     WindowEventsTest() {
-        Application::i().onKeyDown.add([this](KeyEvent& event) { codes.push_back(event.keyCode); });
+        Application::i().onKeyDown.add([this](KeyEvent& event) {
+            codes.push_back(event.keyCode);
+            characters += event.character ? event.character : '.';
+        });
     }
 
     std::vector<int> deliver(std::initializer_list<WindowInput> inputs) {
         codes.clear();
+        characters.clear();
         for (const WindowInput& input : inputs) push(input);
         deliverWindowEvents(device.host, 0);
         return codes;
@@ -47,6 +51,8 @@ protected:
 
     test::TestHost device{{8, 8}};
     std::vector<int> codes;
+    // What each key typed, '.' where it typed nothing.
+    std::string characters;
 };
 
 TEST_F(WindowEventsTest, KeysArriveByTheirNamesAndTypedTextGoesNowhere) {
@@ -55,7 +61,7 @@ TEST_F(WindowEventsTest, KeysArriveByTheirNamesAndTypedTextGoesNowhere) {
                 ElementsAre('A', '2', '-', KeyCode::SHIFT, KeyCode::BACK));
 }
 
-TEST_F(WindowEventsTest, WhileKeysTypeCharactersTheTextSaysWhichKeyWasPressed) {
+TEST_F(WindowEventsTest, WhileKeysTypeCharactersTheTextSaysWhichKeyWasPressedAndInWhichCase) {
     Application::i().keysTypeCharacters = true;
     // Shift and 2, then Shift and minus, as a keyboard with that layout types them.
     EXPECT_THAT(deliver({Press{SDLK_LSHIFT}, Press{SDLK_2, true}, "@", Press{SDLK_MINUS, true}, "_",
@@ -63,6 +69,7 @@ TEST_F(WindowEventsTest, WhileKeysTypeCharactersTheTextSaysWhichKeyWasPressed) {
                          Press{SDLK_BACKSPACE}, Press{SDLK_RETURN}}),
                 ElementsAre(KeyCode::SHIFT, '@', '_', 'B', '[', 'Z', '9', KeyCode::SPACE,
                             KeyCode::BACKSPACE, KeyCode::ENTER));
+    EXPECT_EQ(characters, ".@_b[Z9 ..");
 }
 
 }  // namespace

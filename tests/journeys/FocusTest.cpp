@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "Journey.h"
+#include "app/G.h"
+#include "app/SoundPlayer.h"
+#include "app/StoreKitHandler.h"
+#include "servers/LocalServer.h"
+
+namespace test {
+namespace {
+
+using flitwen::G;
+using testing::IsEmpty;
+namespace KeyCode = platform::KeyCode;
+
+class FocusTest : public Journey {
+protected:
+    FocusTest() {
+        options.settingsFile = server.settings.file();
+        presetSave([](flitwen::Disk& disk) { disk.setPlayerName("Wren"); });
+    }
+
+    // To a menu that takes touches, with the documents in; a house ad stays only when wanted.
+    void launchOnline(bool keepHouseAd = false) {
+        launchToMenu();
+        ASSERT_TRUE(device->settle());
+        pass(1);
+        if (!keepHouseAd && isShown("houseAd")) device->tap("houseAd/closeButton");
+    }
+
+    LocalServer server;
+};
+
+// Each popup, over the screen that it came up on, once it has popped in.
+TEST_F(FocusTest, ThePopupOnTopTakesEveryKeyAndBackOnlyClosesIt) {
+    const struct {
+        const char* popup;
+        const char* beneath;
+        std::function<void()> open;
+    } cases[] = {
+        {"houseAd", "stateMainGpu",
+         [this] {
+             launchOnline();
+             launchOnline(true);
+         }},
+        {"stateAskVersionUpdateGpu", "stateMainGpu",
+         [this] {
+             server.putDocument("flitwen_version_android.txt", "107");
+             launchOnline();
+             server.putDocument("flitwen_version_android.txt", "106");
+         }},
+        {"stateDialogDoubleCoinGpu", "stateMainGpu",
+         [this] {
+             launchOnline();
+             device->tap("msgHelpDoubleCoinHitArea");
+         }},
+        {"stateDialogDoubleCoinGpu", "stateShopGpu",
+         [this] {
+             launchOnline();
+             tapAndWait("btnShop");
+             device->tap("tapDoubleCoins");
+             device->tap("whatIsDoubleCoin");
+         }},
+        {"stateCannotPurchaseGpu", "stateMainGpu",
+         [this] {
+             launchOnline();
+             G::i().storeKitHandler->buy(G::IAP_ID_DOUBLE_COINS_1);
+         }},
+        {"stateGetGpu", "stateGameOverGpu",
+         [this] {
+             server.putDocument("default_video.txt", R"({"vungle": {"p": 1, "w": 1}})");
+             launchOnline();
+             startGame();
+             playGame(0);
+             device->tap("stateGameOverGpu/btnFreeCoins");
+             stepUntilShown("video");
+             stepUntilGone("video");
+         }},
+    };
+    for (const auto& [popup, beneath, open] : cases) {
+        SCOPED_TRACE(popup + std::string(" over ") + beneath);
+        open();
+        pass(0.3);
+        ASSERT_TRUE(isShown(popup));
+        ASSERT_TRUE(isShown(beneath));
+        takeReports();
+
+        const platform::Value before = gameState();
+        for (const int code : {KeyCode::SPACE, KeyCode::LEFT, KeyCode::RIGHT}) device->key(code);
+        EXPECT_EQ(gameState(), before) << "a game started or a bird flew";
+        pass(0.4);
+        EXPECT_TRUE(isShown(popup));
+        EXPECT_TRUE(isShown(beneath));
+
+        pressBack();
+        pass(0.3);
+        EXPECT_FALSE(isShown(popup));
+        EXPECT_TRUE(isShown(beneath));
+        // Had the first counted toward leaving, this one would leave.
+        pressBack();
+        EXPECT_THAT(takeReports(), IsEmpty());
+    }
+}
+
+// A double tap: the second lands a few frames after the first, on the screen that the first
+// called up, or on the one that it left.
+TEST_F(FocusTest, NoMenuScreenTakesATouchUntilItHasFadedInNorOnceItFadesOut) {
+    launchToMenu();
+    std::vector<platform::Point> menuButtons;
+    for (const char* button : {"btnStart", "btnScore", "btnShop", "btnMores"}) {
+        menuButtons.push_back(
+            device->node(platform::concat("stateMainGpu/", button)).rect.center());
+    }
+    takeReports();
+    for (const int frames : {2, 17}) {
+        for (const platform::Point at : menuButtons) {
+            SCOPED_TRACE(platform::concat(frames, " frames, at ", at.x, " ", at.y));
+            device->tap("stateMainGpu/btnMores");
+            run(frames);
+            device->down(at);
+            device->up(at);
+            EXPECT_THAT(takeReports(), IsEmpty());
+            pass(0.3);
+            pressBack();
+            pass(0.4);
+        }
+    }
+
+    tapAndWait("stateMainGpu/btnMores");
+    const platform::Point back = device->node("stateMoresGpu/btnBackHitArea").rect.center();
+    device->tap("stateMoresGpu/btnBackHitArea");
+    run(8);
+    const double fadingIn = device->node("stateMainGpu").alpha;
+    device->down(back);
+    device->up(back);
+    run(1);
+    EXPECT_GT(device->node("stateMainGpu").alpha, fadingIn) << "the menu's fade-in began again";
+    const platform::Value sounds = device->state()["sounds"];
+    EXPECT_EQ(std::ranges::count(sounds.elements(),
+                                 platform::Value(flitwen::SoundPlayer::SOUND_MENU_TRANSITION)),
+              1);
+}
+
+}  // namespace
+}  // namespace test
