@@ -151,6 +151,7 @@ public:
 
     zel::Signal<> onActivate;
     zel::Signal<> onDeactivate;
+    // Every key, through `Screen::dispatchKey`: while a popup is shown, no screen hears one here.
     zel::Signal<platform::KeyEvent&> onKeyDown;
 
     zel::SecretNumber2 scoreMultiplierSecret;
