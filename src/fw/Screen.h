@@ -13,8 +13,8 @@ namespace flitwen {
 class G;
 
 // What every screen and popup shares: one fade at a time, and a frame function and a key listener
-// that are registered at most once however often it is shown. While a popup is shown it holds
-// the keys of every screen beneath it, itself included.
+// that are registered at most once however often it is shown. A popup that is shown holds the
+// keys of every screen and popup beneath it.
 class Screen : public gpu::Sprite {
 public:
     using TouchHandler = platform::Delegate<void(gpu::TouchEvent&)>;

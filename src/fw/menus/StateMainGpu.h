@@ -44,7 +44,6 @@ private:
     void wireButtons();
     void update(double ds) override;
     void onKeyDown(platform::KeyEvent& event) override;
-    // While the name dialog is open, the menu's own keys are held and back cancels it.
     void handleBack();
 
     void btnStart_onBegan(gpu::TouchEvent& event);
