@@ -1,0 +1,108 @@
+#include "platform/host/WebAddress.h"
+
+#include <algorithm>
+#include <string>
+
+#include <arpa/inet.h>
+
+#include "platform/base/Text.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t MAX_HOST_BYTES = 253;
+constexpr size_t MAX_LABEL_BYTES = 63;
+constexpr int MAX_PORT = 65535;
+constexpr size_t MAX_PORT_DIGITS = 5;
+
+bool isVisibleAscii(char c) {
+    return c > ' ' && c < '\x7F';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isLetterOrDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool hasWellFormedEscapes(std::string_view text) {
+    for (size_t at = text.find('%'); at != text.npos; at = text.find('%', at + 1)) {
+        if (at + 2 >= text.size() || !isHexDigit(text[at + 1]) || !isHexDigit(text[at + 2])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isAddressOf(int family, std::string_view text) {
+    unsigned char parsed[16];
+    return inet_pton(family, std::string(text).c_str(), parsed) == 1;
+}
+
+// Letters, digits and inner hyphens.
+bool isLabel(std::string_view label) {
+    return !label.empty() && label.size() <= MAX_LABEL_BYTES && label.front() != '-' &&
+           label.back() != '-' &&
+           std::ranges::all_of(label, [](char c) { return isLetterOrDigit(c) || c == '-'; });
+}
+
+// A name whose last label is a number can only be an IPv4 address, in four decimal parts.
+bool isHostName(std::string_view host) {
+    if (host.size() > MAX_HOST_BYTES) return false;
+    const std::vector<std::string> labels = split(host, '.');
+    if (!std::ranges::all_of(labels, isLabel)) return false;
+    const bool numeric = std::ranges::all_of(labels.back(), isDigit);
+    return !numeric || isAddressOf(AF_INET, host);
+}
+
+bool isPort(std::string_view digits) {
+    if (digits.empty() || digits.size() > MAX_PORT_DIGITS) return false;
+    if (!std::ranges::all_of(digits, isDigit)) return false;
+    const int port = std::stoi(std::string(digits));
+    return port >= 1 && port <= MAX_PORT;
+}
+
+// host, [IPv6], host:port or [IPv6]:port; never a user part.
+bool isAuthority(std::string_view authority) {
+    std::string_view host = authority;
+    std::string_view rest;
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        if (close == authority.npos || !isAddressOf(AF_INET6, authority.substr(1, close - 1))) {
+            return false;
+        }
+        rest = authority.substr(close + 1);
+    } else {
+        const size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        if (colon != authority.npos) rest = authority.substr(colon);
+        if (!isHostName(host)) return false;
+    }
+    return rest.empty() || (rest.starts_with(':') && isPort(rest.substr(1)));
+}
+
+bool hasScheme(std::string_view address, Schemes schemes) {
+    const size_t colon = address.find(':');
+    if (colon == address.npos || !address.substr(colon).starts_with("://")) return false;
+    const std::string scheme = toLower(address.substr(0, colon));
+    return std::ranges::find(schemes, scheme) != schemes.end();
+}
+
+}  // namespace
+
+bool isWebAddress(std::string_view address, Schemes schemes) {
+    if (address.size() > MAX_WEB_ADDRESS_BYTES || !std::ranges::all_of(address, isVisibleAscii) ||
+        !hasWellFormedEscapes(address) || !hasScheme(address, schemes)) {
+        return false;
+    }
+    const std::string_view afterScheme = address.substr(address.find("://") + 3);
+    return isAuthority(afterScheme.substr(0, afterScheme.find_first_of("/?#")));
+}
+
+}  // namespace platform
