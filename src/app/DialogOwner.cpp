@@ -146,7 +146,7 @@ void DialogOwner::stateKeyboard_onChange() {
 void DialogOwner::stateAskVersionUpdate_onOK() {
     playButtonSound();
     g.stateAskVersionUpdateGpu->hide();
-    platform::Links::i().open(G::APP_REVIEW_URL_ANDROID());
+    platform::Links::i().open(G::APP_REVIEW_URL_ANDROID(), platform::STORE_SCHEMES);
 }
 
 void DialogOwner::stateAskVersionUpdate_onCancel() {

@@ -55,7 +55,9 @@ bool Main::showHouseAd() {
 
 void Main::handleRate() {
     const std::string storePage = G::APP_REVIEW_URL_ANDROID();
-    if (platform::Links::i().canOpen(storePage)) platform::Links::i().open(storePage);
+    if (platform::Links::i().canOpen(storePage)) {
+        platform::Links::i().open(storePage, platform::STORE_SCHEMES);
+    }
 }
 
 void Main::init() {

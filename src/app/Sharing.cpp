@@ -1,7 +1,5 @@
 #include "app/Sharing.h"
 
-#include <algorithm>
-
 #include "app/G.h"
 #include "app/KiipHandlerBase.h"
 #include "platform/base/Log.h"
@@ -10,6 +8,7 @@
 #include "platform/gpu/Engine.h"
 #include "platform/host/Files.h"
 #include "platform/host/Settings.h"
+#include "platform/host/WebAddress.h"
 #include "zel/SystemInfo.h"
 #include "zel/math/MathUtil.h"
 #include "zel/utils/StringUtil.h"
@@ -31,24 +30,6 @@ constexpr std::string_view HASHTAG_CHINESE = "#Flitwen#";
 
 constexpr size_t CAPTURE_NUMBER_DIGITS = 4;
 
-// Longer than any link that a message should carry.
-constexpr size_t MAX_URL_LENGTH = 256;
-constexpr std::string_view WEB_SCHEMES[] = {"http://", "https://"};
-
-// Visible ASCII only: nothing in the link can hide, turn the text around or break the line.
-bool isVisibleAscii(char c) {
-    return c > ' ' && c < '\x7F';
-}
-
-bool isShortWebAddress(std::string_view url) {
-    if (url.size() > MAX_URL_LENGTH || !std::ranges::all_of(url, isVisibleAscii)) return false;
-    const std::string lower = platform::toLower(url);
-    return std::ranges::any_of(WEB_SCHEMES, [&lower](std::string_view scheme) {
-        return lower.starts_with(scheme) && lower.size() > scheme.size() &&
-               lower[scheme.size()] != '/';
-    });
-}
-
 struct ShareLink {
     std::optional<std::string> url;
 };
@@ -69,8 +50,8 @@ std::string Sharing::defaultURL() {
 }
 
 std::string Sharing::acceptedURL(std::string_view candidate) {
-    if (isShortWebAddress(candidate)) return std::string(candidate);
-    platform::log("[Sharing::acceptedURL] not a short web address; the default link stays");
+    if (platform::isWebAddress(candidate)) return std::string(candidate);
+    platform::log("[Sharing::acceptedURL] not a web address; the default link stays");
     return defaultURL();
 }
 

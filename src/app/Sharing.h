@@ -25,8 +25,8 @@ public:
     static std::string URL();
     static void setURL(std::string_view value);
     static std::string defaultURL();
-    // The server names the link: it is taken only when it is a short web address. Otherwise the
-    // default one stands in.
+    // The server names the link: it is taken only when it is a web address of a site
+    // (`platform::isWebAddress`). Otherwise the default one stands in.
     static std::string acceptedURL(std::string_view candidate);
 
     Sharing();

@@ -187,6 +187,59 @@ TEST_F(AdsTest, TheHouseAdWaitsForTheSecondLaunchAndComesOnceADay) {
     EXPECT_FALSE(device->find("houseAd"));
 }
 
+// Each of these opened when it was the house ad's link, and each would run or reach something other
+// than the store or a site, or hide what it is.
+TEST_F(AdsTest, AHouseAdOpensOnlyAWellFormedLinkToASiteOrTheStore) {
+    constexpr std::string_view SHIPPED = "https://apps.example.com/quendra";
+    const std::string document = Files::readText(server.documents / "vantrel-android-default.txt");
+    const auto tapAdLinkingTo = [&](std::string_view link) {
+        server.putDocument(
+            "vantrel-android-default.txt",
+            std::string(document).replace(document.find(SHIPPED), SHIPPED.size(), link));
+        Files::remove(Files::storagePath("vantrel.sav"));
+        launchOnline();
+        if (!isShown("houseAd")) return std::vector<std::string>{"no ad"};
+        device->tap("houseAd/picture");
+        EXPECT_FALSE(isShown("houseAd")) << link;
+        return events("url", {"url"});
+    };
+    launchOnline();
+
+    EXPECT_THAT(tapAdLinkingTo(SHIPPED), ElementsAre(SHIPPED));
+    for (const std::string_view link :
+         {"https:///etc/passwd", "http://", "https://apps.example.com/&#10;quendra",
+          "market://details?id=x\u202E", "https://user:pw@apps.example.com/quendra"}) {
+        EXPECT_THAT(tapAdLinkingTo(link), IsEmpty()) << link;
+    }
+}
+
+// Each of these was fetched as the house ad's picture.
+TEST_F(AdsTest, AHouseAdPictureIsFetchedOnlyFromAWellFormedWebAddress) {
+    const std::string document = Files::readText(server.documents / "vantrel-android-default.txt");
+    const std::string_view shipped = "${BASE_URL}quendra.png";
+    const std::string host = server.url().substr(std::string_view("http://").size());
+    const auto showsAdFrom = [&](const std::string& address) {
+        server.putDocument(
+            "vantrel-android-default.txt",
+            std::string(document).replace(document.find(shipped), shipped.size(), address));
+        for (const std::string& name : Files::list(folder / "storage")) {
+            if (name != "flitwen.sav") Files::remove(Files::storagePath(name));
+        }
+        launchOnline();
+        const bool cached = Files::list(folder / "storage").size() > 2;
+        EXPECT_EQ(cached, isShown("houseAd")) << address;
+        return isShown("houseAd");
+    };
+    launchOnline();
+
+    EXPECT_TRUE(showsAdFrom(server.url() + "config/quendra.png"));
+    for (const std::string& address :
+         {"http://user:pw@" + host + "config/quendra.png", "http://@" + host + "config/quendra.png",
+          server.url() + "config/quendra.png?\u202E", server.url() + "config/%zz/../quendra.png"}) {
+        EXPECT_FALSE(showsAdFrom(address)) << address;
+    }
+}
+
 TEST_F(AdsTest, AHouseAdPictureNamedAsASaveOfTheGameIsShownButNotCached) {
     constexpr std::string_view SHIPPED = "quendra.png";
     const std::string picture = Files::readText(server.documents / SHIPPED);
@@ -251,6 +304,26 @@ TEST_F(AdsTest, ASharedScoreCarriesTheServersLinkAndThePlayAreaAndEarnsNothing) 
                                    platform::toInt((row + 0.5) * 1.5) + 40);
     }
     EXPECT_GT(alike, 300);
+}
+
+// Each of these was taken as the share link.
+TEST_F(AdsTest, AShareLinkWithAUserPartOrAHostThatDoesNotParseIsNotShared) {
+    for (const std::string_view link :
+         {"http://@/", "http://[::1/", "https://user:pw@evil.example:99999/x",
+          "https://%00%0a@e.example/"}) {
+        server.putDocument("flitwen_share_url.txt", link);
+        presetSave([](flitwen::Disk& disk) { disk.setMediationShareURL(std::nullopt); });
+        launchOnline();
+        if (isShown("houseAd")) device->tap("houseAd/closeButton");
+        play(0);
+        device->step(3 * SECOND);
+        device->tap("btnTwitter");
+        device->tap("sharePost");
+        EXPECT_THAT(
+            events("share", {"message"}),
+            ElementsAre("I just scored 0 pts in #Flitwen! https://video.example.com/flitwen"))
+            << link;
+    }
 }
 
 TEST_F(AdsTest, TheSaveKeepsOnlyTheNumbersOfKnownNetworksAndAWebLink) {

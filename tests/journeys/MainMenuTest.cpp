@@ -139,7 +139,7 @@ TEST_F(MainMenuTest, AProductOpensItselfOrElseInTheStoreOrElseOnTheWeb) {
     EXPECT_THAT(openBoth(), ElementsAre("btnPalvor_onMouseDown_productView",
                                         "btnMirrel_onMouseDown_productView"));
     platform::Links::i().probe = [] { return true; };
-    EXPECT_THAT(openBoth(), ElementsAre("palvor://", "mirrel://"));
+    EXPECT_THAT(openBoth(), ElementsAre("palvor://open", "mirrel://open"));
     EXPECT_THAT(store.displayed, ElementsAre("413296581", "413296582"));
 }
 

@@ -41,7 +41,12 @@ void follow(const Link& link) {
     const bool hasApp = platform::Links::i().canOpen(inApp);
     const std::string_view event = hasApp ? link.toAppEvent : link.toWebEvent;
     if (!event.empty()) G::i().flurryLogEvent(event);
-    platform::Links::i().open(hasApp ? inApp : settings.text(link.webKey));
+    if (hasApp) {
+        const std::string_view appScheme[] = {link.appPrefix.substr(0, link.appPrefix.find(':'))};
+        platform::Links::i().open(inApp, appScheme);
+    } else {
+        platform::Links::i().open(settings.text(link.webKey));
+    }
 }
 
 // The keys of a product's three settings, and its analytics events.
@@ -51,21 +56,23 @@ struct Product {
     std::string_view webKey;
     std::string_view toStoreEvent;
     std::string_view toWebEvent;
+    // The only scheme that its app's link may have.
+    std::string_view appScheme;
 };
 
 constexpr Product PALVOR{"more_games.palvor_app_link", "more_games.palvor_store_id",
-                         "more_games.palvor_page", "btnPalvor_onMouseDown_productView",
-                         "btnPalvor_onMouseDown_url"};
+                         "more_games.palvor_page",     "btnPalvor_onMouseDown_productView",
+                         "btnPalvor_onMouseDown_url",  "palvor"};
 constexpr Product MIRREL{"more_games.mirrel_app_link", "more_games.mirrel_store_id",
-                         "more_games.mirrel_page", "btnMirrel_onMouseDown_productView",
-                         "btnMirrel_onMouseDown_url"};
+                         "more_games.mirrel_page",     "btnMirrel_onMouseDown_productView",
+                         "btnMirrel_onMouseDown_url",  "mirrel"};
 
 void promote(const Product& product) {
     G& g = G::i();
     const platform::Settings& settings = platform::Settings::i();
     const std::string& app = settings.text(product.appLinkKey);
     if (platform::Links::i().canOpen(app)) {
-        platform::Links::i().open(app);
+        platform::Links::i().open(app, {&product.appScheme, 1});
     } else if (g.storeKit->isProductViewAvailable()) {
         g.flurryLogEvent(product.toStoreEvent);
         g.storeKit->displayProductView(settings.text(product.storeIdKey));

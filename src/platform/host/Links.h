@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Delegate.h"
+#include "platform/host/WebAddress.h"
 
 namespace platform {
 
@@ -13,11 +14,10 @@ class Links {
 public:
     static Links& i();
 
-    // A failure is only logged. Local files are refused, since URLs also come from servers.
-    void open(const std::string& url);
-    // For an address that a server chose: opens only a site or an app's page in the store, and
-    // refuses every other scheme, which could run code or reach this machine's files.
-    void openFromServer(const std::string& url);
+    // Opens only a web address (`isWebAddress`) of one of the schemes that the caller means, so
+    // that no link, whoever chose it, can run code, reach this machine's files or hide what it
+    // is. A refusal and a failure are only logged.
+    void open(const std::string& url, Schemes schemes = WEB_SCHEMES);
     bool canOpen(std::string_view url) const;
 
     // While set, answers for `canOpen`: how a test says which apps are installed.

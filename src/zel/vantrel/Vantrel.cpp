@@ -194,7 +194,7 @@ void Vantrel::picture_onMouseDown(classic::MouseEvent& event) {
     event.stopImmediatePropagation();
     onClose.dispatch(*this);
     onLeave.dispatch(*this);
-    platform::Links::i().openFromServer(chosenApp->url);
+    platform::Links::i().open(chosenApp->url, platform::WEB_AND_STORE_SCHEMES);
     view->removeFromParent();
 }
 

@@ -7,17 +7,13 @@
 #include "platform/codec/PictureHeader.h"
 #include "platform/host/Device.h"
 #include "platform/host/Files.h"
+#include "platform/host/WebAddress.h"
 
 namespace zel {
 
 namespace Files = platform::Files;
 
 namespace {
-
-bool isWebAddress(std::string_view url) {
-    const std::string lower = platform::toLower(url);
-    return lower.starts_with("http://") || lower.starts_with("https://");
-}
 
 bool isSeparatorOrControl(char16_t unit) {
     return unit == u'/' || unit == u'\\' || unit < u' ' || (unit >= 0x7F && unit <= 0x9F);
@@ -67,7 +63,7 @@ VantrelImageLoader::VantrelImageLoader() {
 
 void VantrelImageLoader::load(const VantrelImageData& image, double inMaxPixels,
                               std::span<const std::string> saveFileNames) {
-    if (!isWebAddress(image.url)) return fail("not a web address");
+    if (!platform::isWebAddress(image.url)) return fail("not a web address");
     maxPixels = inMaxPixels;
     address = image.url;
 

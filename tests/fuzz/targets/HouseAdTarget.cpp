@@ -75,7 +75,9 @@ protected:
         stage.input.pointerDown(centre);
         stage.input.pointerUp(centre);
         require(stage.numChildren() == withoutAd, "a tap ends the ad");
-        require(std::ranges::all_of(links, isWebOrStore), "a tap opens only a site or the store");
+        require(std::ranges::all_of(links, isWebOrStore),
+                "a tap opens only a site or the store, by a visible address with a host and no "
+                "user part");
         return true;
     }
 
@@ -83,7 +85,12 @@ protected:
         const size_t end = url.find("://");
         if (end == std::string::npos) return false;
         const std::string scheme = platform::toLower(url.substr(0, end));
-        return std::ranges::find(WEB_AND_STORE_SCHEMES, scheme) != std::end(WEB_AND_STORE_SCHEMES);
+        const std::string_view rest = std::string_view(url).substr(end + 3);
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        return std::ranges::find(WEB_AND_STORE_SCHEMES, scheme) !=
+                   std::end(WEB_AND_STORE_SCHEMES) &&
+               std::ranges::all_of(url, [](char c) { return c > ' ' && c < '\x7F'; }) &&
+               !authority.empty() && authority.find('@') == std::string_view::npos;
     }
 
     void noteLink(const platform::Journal::Entry& entry) {
@@ -125,11 +132,14 @@ private:
 // is there.
 class HouseAdTarget final : public HouseAdRun {
 public:
-    // With a link that must not be opened, too.
+    // With links that must not be opened, too.
     Inputs seeds() override {
         std::string hostile = shippedDocument();
         const std::string_view link = "https://apps.example.com/quendra";
-        return {shippedDocument(), hostile.replace(hostile.find(link), link.size(), "Data:,x")};
+        std::string userPart = shippedDocument();
+        return {shippedDocument(), hostile.replace(hostile.find(link), link.size(), "Data:,x"),
+                userPart.replace(userPart.find(link), link.size(),
+                                 "https://u:p@apps.example.com/&#10;quendra")};
     }
 
     void read(std::string_view input) override {

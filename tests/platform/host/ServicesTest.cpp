@@ -113,7 +113,7 @@ TEST(PictureLoader, OnItsWorkersRefusesHostilePicturesAndEndsInTheMidstOfADecode
     EXPECT_THAT(late, testing::IsEmpty());
 }
 
-TEST(Links, AreRecordedUnlessTheyPointAtLocalFiles) {
+TEST(Links, AreRecordedOnlyWhenTheyAreOfTheKindThatTheCallerMeans) {
     const test::TestRun run;
     const test::LogCapture log;
     std::vector<std::string> journal;
@@ -121,8 +121,10 @@ TEST(Links, AreRecordedUnlessTheyPointAtLocalFiles) {
         journal.push_back(entry.kind + ' ' + entry.fields.at("url").asText());
     });
     for (const char* url : {"FILE:///bin/sh", "/bin/sh", "--help", "", "market://a?id=$(b)"}) {
-        Links::i().open(url);
+        Links::i().open(url, WEB_AND_STORE_SCHEMES);
     }
+    Links::i().open("market://details?id=a");
+    Links::i().open("https://example.com/", STORE_SCHEMES);
     EXPECT_THAT(journal, ElementsAre("url market://a?id=$(b)"));
 
     EXPECT_TRUE(Links::i().canOpen("https://example.com/"));
@@ -153,12 +155,17 @@ TEST(Links, FromAServerOnlySitesAndTheStoreOpen) {
                                               "//example.com/",
                                               "market:javascript:alert(1)",
                                               "https:javascript:alert(1)",
+                                              "https:///etc/passwd",
+                                              "http://",
+                                              "https://apps.example.com/\nquendra",
+                                              "market://details?id=x\u202E",
+                                              "https://user:pw@evil.example:99999/x",
                                               ""};
     const std::vector<std::string> allowed = {"https://example.com/a", "HTTP://example.com/",
                                               "market://details?id=a.b"};
-    for (const std::string& url : refused) Links::i().openFromServer(url);
+    for (const std::string& url : refused) Links::i().open(url, WEB_AND_STORE_SCHEMES);
     EXPECT_THAT(opened, testing::IsEmpty());
-    for (const std::string& url : allowed) Links::i().openFromServer(url);
+    for (const std::string& url : allowed) Links::i().open(url, WEB_AND_STORE_SCHEMES);
     EXPECT_EQ(opened, allowed);
 }
 

@@ -221,8 +221,8 @@ TEST_F(VantrelTest, AnOlderVersionsSaveStillLoadsAndABloatedOneIsReplaced) {
 
 TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     Files::write(Files::storagePath("flitwen.sav"), platform::asBytes("progress"));
-    for (const std::string tail : {"", "...", "flitwen.sav", "flitwen.savtmp", "a.png?\u0085",
-                                   "VANTREL.SAV.bad", "a.png?..\\up"}) {
+    for (const std::string tail :
+         {"", "...", "flitwen.sav", "flitwen.savtmp", "VANTREL.SAV.bad", "a.png?..\\up"}) {
         servePicture("/" + tail.substr(0, tail.find('?')));
         serve(app("a", "", GENEROUS, image(tail)));
         EXPECT_EQ(launch(), "a") << tail;
@@ -238,7 +238,7 @@ TEST_F(VantrelTest, TheServerCannotNameAFileThatIsNoCachedPicture) {
     EXPECT_EQ(launch(), "failed");
 
     const std::string local = Files::applicationPath("standins/standin_banner.png");
-    for (const std::string& url : {local, "file://" + local}) {
+    for (const std::string& url : {local, "file://" + local, server.url() + "a.png?\u0085"}) {
         serve(app("a", "", GENEROUS, "<Image w='1' h='1' url='" + url + "'/>"));
         EXPECT_EQ(launch(), "failed") << url;
     }
