@@ -25,8 +25,9 @@ public:
     static const std::string& parseAlias(const LeaderboardScore& record) { return record.nickname; }
     static int parseValue(const LeaderboardScore& record) { return record.points; }
     static std::string parseToString(const LeaderboardScore& record);
-    // The nickname as the row shows it: on one line, without emoji, and without the characters
-    // that would hide or reorder the text, followed by one space.
+    // The nickname as the row shows it: its `platform::visibleLine`, cut to what the column can
+    // show, without emoji, and followed by one space. A name of nothing visible shows as the
+    // empty name does, a lone space.
     static std::string shownName(std::string_view nickname);
 
     HighScoreRowGpu& init(int place, const LeaderboardScore& record);

@@ -47,6 +47,44 @@ void appendCodePoint(std::string& text, char32_t code) {
     }
 }
 
+bool breaksLine(char32_t code) {
+    return code == '\t' || code == '\n' || code == '\v' || code == '\f' || code == '\r' ||
+           code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr std::array<CodeRange, 18> SHOWS_NOTHING_OR_A_BOX = {{
+    {0x00, 0x1F},  // controls
+    {0x7F, 0x9F},
+    {0xAD, 0xAD},  // the soft hyphen
+    {0x061C, 0x061C},
+    {0x115F, 0x1160},  // Hangul fillers
+    {0x180E, 0x180E},
+    {0x200B, 0x200F},  // zero-width characters and direction marks
+    {0x202A, 0x202E},  // embeddings and overrides
+    {0x2060, 0x206F},  // the word joiner, invisible operators, isolates
+    {0x2800, 0x2800},  // the braille blank
+    {0x3164, 0x3164},  // the Hangul filler
+    {0xFDD0, 0xFDEF},  // noncharacters
+    {0xFEFF, 0xFEFF},  // the byte-order mark
+    {0xFFA0, 0xFFA0},  // the halfwidth Hangul filler
+    {0xFFF9, 0xFFFB},  // interlinear annotation
+    {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A},
+    {0xE0000, 0xE007F},  // tags
+}};
+
+// Each plane's last two code points are noncharacters too.
+bool showsNothingOrABox(char32_t code) {
+    return (code & 0xFFFE) == 0xFFFE ||
+           std::ranges::any_of(SHOWS_NOTHING_OR_A_BOX, [code](const CodeRange& range) {
+               return range.first <= code && code <= range.last;
+           });
+}
+
 std::string shiftLetters(std::string_view text, char fromA, char toA) {
     std::string result(text);
     for (char& c : result) {
@@ -83,6 +121,20 @@ std::string toUtf8(std::u16string_view utf16) {
         appendCodePoint(text, isSurrogate(code) ? REPLACEMENT : code);
     }
     return text;
+}
+
+std::string visibleLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    while (!text.empty()) {
+        const char32_t code = takeCodePoint(text);
+        if (breaksLine(code)) {
+            line += ' ';
+        } else if (!showsNothingOrABox(code)) {
+            appendCodePoint(line, code);
+        }
+    }
+    return line;
 }
 
 std::string toLower(std::string_view text) {

@@ -19,6 +19,13 @@ std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 std::string_view trim(std::string_view text);
 
+// A stranger's text kept to one line that shows only what it holds: line breaks become spaces, and
+// the code points that draw nothing themselves, or only a box, are left out. Those are the ones
+// that would hide, join, turn or reorder the text around them (controls, direction marks,
+// embeddings, overrides and isolates, zero-width and format characters, tags), the Hangul fillers,
+// the braille blank and the noncharacters. A text made only of them becomes empty.
+std::string visibleLine(std::string_view text);
+
 // Keeps empty pieces, so the result always has one piece more than there are separators.
 std::vector<std::string> split(std::string_view text, char separator);
 

@@ -22,14 +22,31 @@ using platform::concat;
 constexpr char REPLY_SEPARATOR = '\f';
 constexpr int MAX_REPLIES = 4;
 // Strangers' names, some with what the list must not show.
-constexpr const char* NAMES[] = {"Ann", "\u202EnnA", "A\x7Fn\u200Bn\u2066"};
+constexpr const char* NAMES[] = {"Ann", "\u202EnnA", "A\x7Fn\u200Bn\u2066", "\u3164\u3164\uFFA0",
+                                 "B\u2800\u115F\uFDD0\U0001FFFF"};
 
-// Controls, direction marks, embeddings, overrides and isolates, and the zero-width characters:
-// what would hide or reorder a stranger's name around it.
-bool hidesOrReorders(char16_t unit) {
-    return unit < u' ' || (unit >= 0x7F && unit <= 0x9F) || unit == 0x061C ||
-           (unit >= 0x200B && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
-           (unit >= 0x2066 && unit <= 0x2069) || unit == 0xFEFF;
+// Controls, direction marks, embeddings, overrides and isolates, the zero-width characters, the
+// Hangul fillers, the braille blank and the noncharacters: what would hide or reorder a
+// stranger's name around it, or show as a box.
+bool hidesOrShowsABox(char32_t code) {
+    return code < U' ' || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x115F ||
+           code == 0x1160 || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x2800 || code == 0x3164 || (code >= 0xFDD0 && code <= 0xFDEF) ||
+           code == 0xFEFF || code == 0xFFA0 || (code & 0xFFFE) == 0xFFFE;
+}
+
+std::u32string codePoints(std::string_view text) {
+    const std::u16string units = platform::toUtf16(text);
+    std::u32string codes;
+    for (size_t at = 0; at < units.size(); ++at) {
+        const bool pair = (units[at] & 0xFC00) == 0xD800 && at + 1 < units.size() &&
+                          (units[at + 1] & 0xFC00) == 0xDC00;
+        char32_t code = units[at];
+        if (pair) code = 0x10000 + ((code & 0x3FF) << 10 | (units[++at] & 0x3FF));
+        codes += code;
+    }
+    return codes;
 }
 
 std::string page(int firstRank, int rows) {
@@ -84,8 +101,8 @@ public:
         }
         network->takeRequests();
         for (const auto& row : G::i().stateGameOverGpu->scoresList.scoreRows) {
-            require(std::ranges::none_of(platform::toUtf16(row->tbxName->text()), hidesOrReorders),
-                    "no name in the list holds what would hide or reorder it");
+            require(std::ranges::none_of(codePoints(row->tbxName->text()), hidesOrShowsABox),
+                    "no name in the list holds what would hide or reorder it, or show as a box");
         }
     }
 
