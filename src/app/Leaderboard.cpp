@@ -1,5 +1,8 @@
 #include "app/Leaderboard.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/base/Bytes.h"
 #include "platform/base/Log.h"
 #include "platform/codec/PercentEncoding.h"
@@ -28,12 +31,42 @@ std::optional<Xml> parseReply(std::string_view body) {
     }
 }
 
-LeaderboardScore readScore(const Xml& row) {
+// Cut toward zero; an absent or blank field, and one that is no number, reads as 0. None when the
+// number lies beyond 32 bits, so that nothing is shown wrapped.
+std::optional<int32_t> readInteger(const Xml& element, std::string_view key) {
+    const double value = element.number(key);
+    if (std::isnan(value)) return 0;
+    const double whole = std::trunc(value);
+    if (whole < std::numeric_limits<int32_t>::min() ||
+        whole > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(whole);
+}
+
+// None for an error that is there but no number, which is no success either. A reply without one
+// has none.
+std::optional<int32_t> readError(const Xml& reply) {
+    const bool blank = platform::trim(reply.attribute("error")).empty();
+    if (reply.hasAttribute("error") && (blank || std::isnan(reply.number("error")))) {
+        return std::nullopt;
+    }
+    return readInteger(reply, "error");
+}
+
+bool succeeded(const Xml& reply) {
+    return readError(reply) == 0;
+}
+
+std::optional<LeaderboardScore> readScore(const Xml& row) {
     LeaderboardScore score;
-    score.rank = row.integer("rank");
+    const std::optional<int32_t> rank = readInteger(row, "rank");
+    const std::optional<int32_t> points = readInteger(row, "points");
+    if (!rank || !points) return std::nullopt;
+    score.rank = *rank;
     score.nickname = row.attribute("nickname");
     if (row.hasAttribute("guid")) score.guid = row.attribute("guid");
-    score.points = row.integer("points");
+    score.points = *points;
     return score;
 }
 
@@ -84,46 +117,62 @@ void Leaderboard::send(const std::string& request, const std::string& signature,
 
 void Leaderboard::urlLoaderUpdateUser_onComplete(std::string_view body) {
     const std::optional<Xml> reply = parseReply(body);
-    if (!reply || reply->integer("error") != 0) return;
+    if (!reply || !succeeded(*reply)) return;
     platform::log("[Leaderboard::urlLoaderUpdateUser_onComplete] new=",
                   zel::Misc::parseBoolean(reply->attribute("new")));
 }
 
 void Leaderboard::urlLoaderReportScore_onComplete(std::string_view body) {
     const std::optional<Xml> reply = parseReply(body);
-    if (!reply || reply->integer("error") != 0) return;
+    if (!reply || !succeeded(*reply)) return;
     platform::log("[Leaderboard::urlLoaderReportScore_onComplete] reported");
 }
 
 void Leaderboard::urlLoaderGetPlayerScore_onComplete(std::string_view body) {
     const std::optional<Xml> reply = parseReply(body);
     if (!reply) return fail("the reply to getPlayerScore is not XML");
+    const std::optional<int32_t> error = readError(*reply);
+    if (!error) return fail("the reply to getPlayerScore has an error that is no number");
     LeaderboardGetPlayerScoreResponse& response = getPlayerScoreResponse;
-    response.error = reply->integer("error");
+    response.error = *error;
     if (response.error != 0) return fail(concat("getPlayerScore error=", response.error));
 
-    response.rank = reply->integer("rank");
-    response.score = reply->integer("score");
+    const std::optional<int32_t> rank = readInteger(*reply, "rank");
+    const std::optional<int32_t> score = readInteger(*reply, "score");
+    if (!rank || !score) return fail("the reply to getPlayerScore has a number beyond 32 bits");
+    response.rank = *rank;
+    response.score = *score;
     onGetPlayerScoreComplete.dispatch(response);
 }
 
 void Leaderboard::urlLoaderGetScores_onComplete(std::string_view body) {
     const std::optional<Xml> reply = parseReply(body);
     if (!reply) return fail("the reply to getScores is not XML");
+    const std::optional<int32_t> error = readError(*reply);
+    if (!error) return fail("the reply to getScores has an error that is no number");
     LeaderboardGetScoresResponse& response = getScoresResponse;
-    response.error = reply->integer("error");
+    response.error = *error;
     if (response.error != 0) return fail(concat("getScores error=", response.error));
 
-    response.lid = reply->attribute("lid");
-    response.scope = reply->integer("scope");
-    response.rangeStart = reply->integer("rangeStart");
-    response.rangeLength = reply->integer("rangeLength");
-    response.scores.clear();
+    const std::optional<int32_t> scope = readInteger(*reply, "scope");
+    const std::optional<int32_t> rangeStart = readInteger(*reply, "rangeStart");
+    const std::optional<int32_t> rangeLength = readInteger(*reply, "rangeLength");
+    std::vector<LeaderboardScore> scores;
+    bool fits = scope && rangeStart && rangeLength;
     for (const Xml* rows : reply->childrenNamed("Scores")) {
         for (const Xml* row : rows->childrenNamed("Score")) {
-            response.scores.push_back(readScore(*row));
+            const std::optional<LeaderboardScore> score = readScore(*row);
+            fits = fits && score;
+            if (fits) scores.push_back(*score);
         }
     }
+    if (!fits) return fail("the reply to getScores has a number beyond 32 bits");
+
+    response.lid = reply->attribute("lid");
+    response.scope = *scope;
+    response.rangeStart = *rangeStart;
+    response.rangeLength = *rangeLength;
+    response.scores = std::move(scores);
     onGetScoresComplete.dispatch(response);
 }
 

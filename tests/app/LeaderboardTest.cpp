@@ -121,4 +121,43 @@ TEST_F(LeaderboardTest, ARefusedOrUnreadableReadIsAnErrorAndKeepsTheLastResult) 
     }
 }
 
+TEST_F(LeaderboardTest, ANumberBeyond32BitsOrAnErrorThatIsNoNumberFailsTheReply) {
+    readPlayer(R"(<r rank="3" score="8"/>)");
+    readScores(R"(<r><Scores><Score rank="3"/></Scores></r>)");
+    const auto keptTheLast = [this] {
+        EXPECT_EQ(client.getPlayerScoreResponse.rank, 3);
+        EXPECT_EQ(client.getPlayerScoreResponse.score, 8);
+        EXPECT_THAT(client.getScoresResponse.scores,
+                    ElementsAre(LeaderboardScore{3, "", std::nullopt, 0}));
+    };
+    for (const char* reply : {R"(<r error="NaN"/>)", R"(<r error=""/>)", R"(<r error="ok"/>)",
+                              R"(<r error="4294967296"/>)"}) {
+        SCOPED_TRACE(reply);
+        EXPECT_EQ(readPlayer(reply), "error ");
+        EXPECT_EQ(readScores(reply), "error ");
+        server.reply("/updateUser", reply);
+        client.updateUser("name", "");
+        EXPECT_EQ(outcome(), "");
+        keptTheLast();
+    }
+    for (const char* reply : {R"(<r rank="2147483648" score="1"/>)",
+                              R"(<r rank="1" score="-2147483649"/>)", R"(<r score="1e999"/>)"}) {
+        EXPECT_EQ(readPlayer(reply), "error ") << reply;
+        keptTheLast();
+    }
+    for (
+        const char* reply :
+        {R"(<r rangeStart="4294967297"><Scores><Score rank="1"/></Scores></r>)",
+         R"(<r><Scores><Score rank="4" points="1e10"/></Scores></r>)",
+         R"(<r><Scores><Score rank="4"/></Scores><Scores><Score rank="2147483648"/></Scores></r>)"}) {
+        EXPECT_EQ(readScores(reply), "error ") << reply;
+        keptTheLast();
+    }
+
+    // The ends of the range, and a fraction that is cut into it.
+    EXPECT_EQ(readPlayer(R"(<r rank="-2147483648" score="2147483647.9"/>)"), "player ");
+    EXPECT_EQ(client.getPlayerScoreResponse.rank, -2147483648);
+    EXPECT_EQ(client.getPlayerScoreResponse.score, 2147483647);
+}
+
 }  // namespace

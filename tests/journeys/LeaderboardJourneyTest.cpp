@@ -263,6 +263,29 @@ TEST_F(LeaderboardJourneyTest, TheRefreshButtonComesBackWhateverTheServerDoes) {
     EXPECT_TRUE(member("btnRefresh").touchable);
 }
 
+TEST_F(LeaderboardJourneyTest, NoRowShowsANumberWrappedOrANameAsBoxes) {
+    ScriptedServer server;
+    server.reply("/getPlayerScore", R"(<r error="0" rank="1"/>)");
+    server.reply("/getScores", R"(<r error="0" rangeStart="1" rangeLength="2"><Scores>
+        <Score rank="1" nickname="&#x3164;&#x3164;&#x3164;&#xFFA0;" points="9"/>
+        <Score rank="2" nickname="A&#x2800;&#x115F;&#x1160;&#xFFFE;" points="8"/></Scores></r>)");
+    launchWith(server.settings);
+    device->tap("stateMainGpu/btnScore");
+    awaitRows();
+    std::vector<std::string> names;
+    for (const HighScoreRowGpu* row : rows()) names.push_back(row->tbxName->text());
+    EXPECT_THAT(names, ElementsAre(" ", "A "));
+
+    for (const char* page : {R"(<r rangeStart="1"><Scores><Score rank="2147483648"/></Scores></r>)",
+                             R"(<r><Scores><Score rank="1" points="4294967305"/></Scores></r>)",
+                             R"(<r error="NaN"><Scores><Score rank="1"/></Scores></r>)"}) {
+        server.reply("/getScores", page);
+        tap("btnRefresh");
+        awaitRows();
+        expectIdleAndEmpty();
+    }
+}
+
 TEST_F(LeaderboardJourneyTest, AFailedReportEmptiesTheListButPagingGoesOnFromTheOldRows) {
     ScriptedServer server;
     server.reply("/getPlayerScore", R"(<r rank="40"/>)");
