@@ -50,9 +50,9 @@ void Screen::hideAtOnce() {
     setVisible(false);
 }
 
-zel::ManualEasyTween& Screen::enter() {
+zel::ManualEasyTween& Screen::enter(double seconds) {
     setTouchable(false);
-    return fadeIn().onOver_addEnableTouchable();
+    return fadeIn(seconds).onOver_addEnableTouchable();
 }
 
 zel::ManualEasyTween& Screen::leave() {

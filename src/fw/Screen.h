@@ -45,7 +45,7 @@ protected:
     void hideAtOnce();
     // A screen that comes and goes with a fade takes touches only once it has faded in, and
     // neither touches nor keys from the moment it starts to fade out.
-    zel::ManualEasyTween& enter();
+    zel::ManualEasyTween& enter(double seconds = FADE_SECONDS);
     zel::ManualEasyTween& leave();
 
     // While on, `update` runs every frame and `onKeyDown` for every key.

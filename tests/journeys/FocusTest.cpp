@@ -144,5 +144,37 @@ TEST_F(FocusTest, NoMenuScreenTakesATouchUntilItHasFadedInNorOnceItFadesOut) {
               1);
 }
 
+// The shop's Back lies where the game-over screen has its Menu: a double tap on it brings the
+// player back to the game's results, and does not go on to the main menu.
+TEST_F(FocusTest, TheGameOverScreenTakesNoTouchUntilItHasFadedInFromTheShop) {
+    launchToGame();
+    playGame(0);
+    for (const int frames : {2, 17}) {
+        SCOPED_TRACE(platform::concat(frames, " frames"));
+        tapAndWait("stateGameOverGpu/btnShop");
+        const platform::Point back = device->node("stateShopGpu/btnBackHitArea").rect.center();
+        device->tap("stateShopGpu/btnBackHitArea");
+        run(frames);
+        device->down(back);
+        device->up(back);
+        pass(0.4);
+        EXPECT_FALSE(isShown("stateMainGpu"));
+        ASSERT_TRUE(isShown("stateGameOverGpu/btnStart"));
+    }
+}
+
+// Left before it has faded in, the scores view leaves the same screen to end the next game.
+TEST_F(FocusTest, AScoresViewLeftWhileItFadesInLeavesTheNextGameOverScreenWorking) {
+    launchToMenu();
+    device->tap("stateMainGpu/btnScore");
+    run(2);
+    pressBack();
+    pass(0.4);
+    startGame();
+    playGame(0);
+    tapAndWait("stateGameOverGpu/btnStart");
+    EXPECT_FALSE(isShown("stateGameOverGpu"));
+}
+
 }  // namespace
 }  // namespace test

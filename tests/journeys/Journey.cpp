@@ -17,7 +17,8 @@
 namespace test {
 namespace {
 
-constexpr int SCREEN_FADE_FRAMES = 20;
+// The longest fade of a screen, the game-over screen's 0.35 s, and a frame to spare.
+constexpr int SCREEN_FADE_FRAMES = 22;
 constexpr int FRAMES_PER_FLAP = 10;
 constexpr int MAX_FLAPS_PER_LINE = 20;
 constexpr int MAX_BLIND_FRAMES = 3000;

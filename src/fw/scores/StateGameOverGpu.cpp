@@ -53,8 +53,9 @@ void StateGameOverGpu::wireButtons() {
 void StateGameOverGpu::show(int score, int best, int oldBest, bool isNewHighScore, int coin,
                             bool doubleCoin, bool newItems, bool inShowFullScreenAd) {
     shownAsGameOver = true;
-    // An earlier fade-in may have been cut short.
+    // An earlier fade-in may have been cut short; from here the entry decides what takes touches.
     setAlpha(1);
+    setTouchable(true);
     g.shareBonusCoinSecret.setValue(NO_SHARE_BONUS);
     shareRow.layOut();
     shareRow.captured = false;
@@ -74,7 +75,7 @@ void StateGameOverGpu::show(int score, int best, int oldBest, bool isNewHighScor
 
 void StateGameOverGpu::showAsStateScores() {
     if (!std::exchange(shownAsStateScores, true)) scoresList.moveBy(-stateScoreDy);
-    fadeIn(FADE_IN_SECONDS);
+    enter(FADE_IN_SECONDS);
     setActive(true);
     showMembersOfMode();
     scoresList.undoEntryFade();
@@ -84,7 +85,8 @@ void StateGameOverGpu::showAsStateScores() {
 
 void StateGameOverGpu::showFromStateShop() {
     shownAsGameOver = true;
-    fadeIn(FADE_IN_SECONDS);
+    // The shop's Back lies where Menu is, so a quick second tap on it is not to leave.
+    enter(FADE_IN_SECONDS);
     setActive(true);
     updateFreeCoins();
     results.redrawTotalCoin();
