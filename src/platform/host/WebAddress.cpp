@@ -52,13 +52,21 @@ bool isLabel(std::string_view label) {
            std::ranges::all_of(label, [](char c) { return isLetterOrDigit(c) || c == '-'; });
 }
 
+// Decimal, or hexadecimal after "0x": browsers and the system's name lookup both read a host that
+// ends in such a label as an IPv4 address, "0x7f000001" as well as "127.0.0.0x1".
+bool isNumber(std::string_view label) {
+    if (label.size() >= 2 && label[0] == '0' && (label[1] == 'x' || label[1] == 'X')) {
+        return std::ranges::all_of(label.substr(2), isHexDigit);
+    }
+    return std::ranges::all_of(label, isDigit);
+}
+
 // A name whose last label is a number can only be an IPv4 address, in four decimal parts.
 bool isHostName(std::string_view host) {
     if (host.size() > MAX_HOST_BYTES) return false;
     const std::vector<std::string> labels = split(host, '.');
     if (!std::ranges::all_of(labels, isLabel)) return false;
-    const bool numeric = std::ranges::all_of(labels.back(), isDigit);
-    return !numeric || isAddressOf(AF_INET, host);
+    return !isNumber(labels.back()) || isAddressOf(AF_INET, host);
 }
 
 bool isPort(std::string_view digits) {

@@ -38,6 +38,11 @@ TEST(WebAddress, NeedsAKnownSchemeAHostAndNoUserPartInVisibleAscii) {
         {"http://" + std::string(64, 'a') + ".example/", false, false},
         {"http://999.1.1.1/", false, false},
         {"http://1.2.3/", false, false},
+        {"http://0x7f000001/", false, false},
+        {"http://127.0.0.0X1/", false, false},
+        {"http://0x/", false, false},
+        {"http://0xbeef.example/", true, true},
+        {"http://1.2.3.4x/", true, true},
         {"market://?id=x", false, false},
         // A user part, however it is written.
         {"http://@/", false, false},
