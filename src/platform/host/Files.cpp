@@ -106,6 +106,11 @@ bool isFolder(const std::string& path) {
     return fs::is_directory(statusOf(path));
 }
 
+bool isLink(const std::string& path) {
+    std::error_code unknown;
+    return fs::is_symlink(fs::symlink_status(path, unknown));
+}
+
 Bytes read(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     require(file != nullptr, "read", path);

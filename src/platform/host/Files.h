@@ -34,10 +34,11 @@ std::string documentsPath(std::string_view relative);
 std::string freeDocumentStem(std::string_view prefix, int& number, size_t digits,
                              std::initializer_list<std::string_view> extensions);
 
-// Anything at all; a plain file; a folder.
+// Anything at all; a plain file; a folder; the three ask of what a link leads to. A link itself.
 bool exists(const std::string& path);
 bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
+bool isLink(const std::string& path);
 
 Bytes read(const std::string& path);
 // At most its first `maxBytes`.

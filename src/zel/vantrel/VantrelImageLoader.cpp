@@ -42,6 +42,12 @@ bool beginsAsPicture(std::string_view start) {
             start.ends_with("WEBP"));
 }
 
+// The game caches plain files only. A link was made by someone else, and stays, as does whatever
+// it leads to.
+bool isCachedFile(const std::string& path) {
+    return Files::isFile(path) && !Files::isLink(path);
+}
+
 std::vector<std::string> namesOfImages(const VantrelData& document) {
     std::vector<std::string> names;
     for (const VantrelAppData& app : document.apps) {
@@ -71,7 +77,7 @@ void VantrelImageLoader::load(const VantrelImageData& image, double inMaxPixels,
     if (isSafeCacheName(image.fileName, saveFileNames)) {
         cachePath = Files::storagePath(image.fileName);
     }
-    fromCache = cachePath && Files::isFile(*cachePath);
+    fromCache = cachePath && isCachedFile(*cachePath);
     if (fromCache) return loadFromCache();
     request.load(image.url);
 }
@@ -108,7 +114,7 @@ void VantrelImageLoader::decode(platform::Bytes file) {
 void VantrelImageLoader::decoder_onComplete(const platform::BitmapDataPtr& picture) {
     fromCache = false;
     const platform::Bytes file = std::exchange(download, {});
-    if (cachePath && !file.empty() && !Files::exists(*cachePath)) {
+    if (cachePath && !file.empty() && !Files::exists(*cachePath) && !Files::isLink(*cachePath)) {
         try {
             Files::replace(*cachePath, file);
         } catch (const platform::FileError& error) {
@@ -139,7 +145,7 @@ void VantrelImageLoader::removeCachedPicturesBut(const VantrelData& document,
         if (std::ranges::find(named, platform::toLower(name)) != named.end()) continue;
         const std::string path = Files::storagePath(name);
         try {
-            if (!Files::isFile(path)) continue;
+            if (!isCachedFile(path)) continue;
             if (!beginsAsPicture(platform::asText(Files::readStart(path, PICTURE_START_BYTES)))) {
                 continue;
             }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/Random.h"
@@ -304,6 +306,26 @@ TEST_F(VantrelTest, OnlyThePicturesThatTheDocumentNamesStayCached) {
     }
     EXPECT_THAT(storage(), ElementsAre("VANTREL.SAVtmp", "a1.png", "a8.png", "flitwen.sav",
                                        "flitwen.sav.bad.2", "folder", "notes", "vantrel.sav"));
+}
+
+// Someone else's links, to a picture that the document does not name and, in place of one that it
+// does, to a file of the player's: the game would lose a link or read through it.
+TEST_F(VantrelTest, ALinkInStorageIsNeitherRemovedNorReadThrough) {
+    const std::string picture = Files::documentsPath("mine.png");
+    const std::string notes = Files::documentsPath("notes.txt");
+    Files::write(picture, platform::Picture::encodePng({20, 10}));
+    Files::write(notes, platform::asBytes("the player's own"));
+    std::filesystem::create_symlink(picture, Files::storagePath("old.png"));
+    std::filesystem::create_symlink(notes, Files::storagePath("a.png"));
+
+    serve(app("a"));
+    EXPECT_EQ(launch(), "a");
+    EXPECT_EQ(launch(), "a");
+    EXPECT_THAT(server.takeRequests(), Contains("/a.png"));
+    EXPECT_THAT(storage(), ElementsAre("a.png", "old.png", "vantrel.sav"));
+    EXPECT_TRUE(Files::isLink(Files::storagePath("a.png")));
+    EXPECT_TRUE(Files::isLink(Files::storagePath("old.png")));
+    EXPECT_EQ(Files::readText(notes), "the player's own");
 }
 
 // The box of the smallest screen, 320 by 480.
