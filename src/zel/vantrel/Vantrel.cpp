@@ -24,6 +24,9 @@ constexpr size_t MAX_DOCUMENT_BYTES = 32 << 10;
 // A picture is shown fitted into the box. Four times its width and height leave room for one made
 // for a larger screen; anything beyond would hold its decoded size in memory for nothing.
 constexpr double MAX_PIXELS_PER_BOX_PIXEL = 16;
+// Each view keeps the app's id in the save, in full, up to 60 times. Ours are store ids of a few
+// dozen bytes; at this length 60 views take 15 KiB, beside the document's 32 at most.
+constexpr size_t MAX_APP_ID_BYTES = 256;
 
 bool drawReuse() {
     return platform::Random::i().chance(REUSE_CHANCE);
@@ -125,7 +128,8 @@ void Vantrel::cache() {
 }
 
 bool Vantrel::isCandidate(const VantrelAppData& app) {
-    return disk.countSpecificAppViewInDays(app.id, DAY) < app.limitDay &&
+    return app.id.size() <= MAX_APP_ID_BYTES &&
+           disk.countSpecificAppViewInDays(app.id, DAY) < app.limitDay &&
            disk.countSpecificAppViewInDays(app.id, WEEK) < app.limitWeek && !isInstalled(app);
 }
 

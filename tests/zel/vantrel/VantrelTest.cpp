@@ -200,6 +200,20 @@ TEST_F(VantrelTest, TheDocumentIsSavedAsItCameAndReusedFromThere) {
     }
 }
 
+// Each view records the app's id, so one long id would take the save past 64 KB in a few views.
+TEST_F(VantrelTest, AnAppWhoseIdCouldSwellTheSaveIsNeverShown) {
+    for (const auto& [id, shown] :
+         {std::pair{std::string(256, 'a'), true}, {std::string(12'000, 'b'), false}}) {
+        serve(app(id, "weight='1'", "<Limit day='9' week='60'/>"));
+        for (int views = 0; views < 5; ++views) {
+            EXPECT_EQ(launch() == id, shown) << id.size() << "-byte id, view " << views;
+            if (ad->isReady()) ad->show();
+        }
+        EXPECT_EQ(ad->disk.countSpecificAppViewInDays(id, 1), shown ? 5 : 0);
+        EXPECT_LT(saveBytes(), 32 << 10);
+    }
+}
+
 // An older version kept the document parsed, and printed it again in full.
 TEST_F(VantrelTest, AnOlderVersionsSaveStillLoadsAndABloatedOneIsReplaced) {
     for (const auto& [apps, reused] :
