@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -32,6 +33,19 @@ void configure(PangoContext* context) {
     pango_context_set_language(context, pango_language_from_string("en-us"));
 }
 
+// Beside its own family name, which a copy on the system may share.
+void addAsFallback(FcConfig* config, const fs::path& file) {
+    int faces = 0;
+    FcPattern* face =
+        FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
+    FcFontSet* ours = FcConfigGetFonts(config, FcSetApplication);
+    if (!face) return;
+    FcPatternDel(face, FC_FAMILY);
+    FcPatternDel(face, FC_FAMILYLANG);
+    FcPatternAddString(face, FC_FAMILY, reinterpret_cast<const FcChar8*>(FALLBACK_FAMILY));
+    if (!ours || !FcFontSetAdd(ours, face)) FcPatternDestroy(face);
+}
+
 // The system's fonts and ours. Setting them up is slow, so they are kept from run to run.
 class FontSet {
 public:
@@ -47,18 +61,26 @@ public:
             std::error_code unreadable;
             return !fs::is_directory(path, unreadable);
         });
-
-        std::vector<fs::path> found = listFiles();
-        if (found != files) context_.reset();
-        files = std::move(found);
+        files = listFiles();
     }
 
+    void removeFolder(const std::string& folder) {
+        std::erase(folders, folder);
+        files = listFiles();
+    }
+
+    // A run that takes the folders of the last one away and brings them back loads nothing anew.
     PangoContext* context() {
-        if (!context_) load();
+        if (!context_ || files != loaded) load();
         return context_.get();
     }
 
     bool holds(const fs::path& file) const { return std::ranges::find(files, file) != files.end(); }
+
+    std::optional<fs::path> fallbackFace() const {
+        const auto face = std::ranges::find(files, FALLBACK_FACE_FILE, &fs::path::filename);
+        return face == files.end() ? std::nullopt : std::optional(*face);
+    }
 
 private:
     // Of two files of one family the earlier wins, which is the one from the newer folder.
@@ -79,23 +101,33 @@ private:
         for (const fs::path& file : files) {
             FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()));
         }
+        if (const auto face = fallbackFace()) addAsFallback(config.get(), *face);
         const Owned<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT),
                                       &g_object_unref);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
         context_.reset(pango_font_map_create_context(map.get()));
         configure(context_.get());
+        loaded = files;
     }
 
     std::vector<std::string> folders;
     std::vector<fs::path> files;
+    std::vector<fs::path> loaded;
     Owned<PangoContext> context_{nullptr, &g_object_unref};
 };
 
+// The application folder's fonts serve the run that it belongs to.
 struct InstalledFonts {
-    InstalledFonts() {
-        const std::string& application = platform::Device::i().applicationFolder;
-        if (!application.empty()) registerFontFolder(application + "/fonts");
+    InstalledFonts() : folder(platform::Device::i().applicationFolder) {
+        if (!folder.empty()) FontSet::i().addFolder(folder + "/fonts");
     }
+    ~InstalledFonts() {
+        if (!folder.empty()) FontSet::i().removeFolder(folder + "/fonts");
+    }
+    InstalledFonts(const InstalledFonts&) = delete;
+    InstalledFonts& operator=(const InstalledFonts&) = delete;
+
+    std::string folder;
 };
 
 }  // namespace
@@ -111,6 +143,11 @@ PangoContext* fontContext() {
 
 bool isOwnFontFile(const std::string& path) {
     return FontSet::i().holds(path);
+}
+
+bool hasFallbackFace() {
+    platform::runScoped<InstalledFonts>();
+    return FontSet::i().fallbackFace().has_value();
 }
 
 }  // namespace classic

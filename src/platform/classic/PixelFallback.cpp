@@ -7,12 +7,13 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
 
+#include "platform/base/Log.h"
+#include "platform/base/RunScoped.h"
 #include "platform/classic/Fonts.h"
 
 namespace classic {
 namespace {
 
-constexpr const char* FAMILY = "Unifont-JP";
 constexpr int EM_PIXELS = 16;
 // The bake draws the game's faces with this many font units to a pixel.
 constexpr unsigned OWN_FACE_PIXEL_UNITS = 64;
@@ -40,6 +41,17 @@ int ascentOf(const PangoFontDescription* font) {
     const std::unique_ptr<PangoFontMetrics, decltype(&pango_font_metrics_unref)> metrics(
         pango_context_get_metrics(fontContext(), font, nullptr), &pango_font_metrics_unref);
     return pango_font_metrics_get_ascent(metrics.get());
+}
+
+void complainOfMissingFace() {
+    struct Complaint {
+        Complaint() {
+            platform::logError("[PixelFallback] the application folder lacks fonts/",
+                               FALLBACK_FACE_FILE, ": letters that the game's faces lack are ",
+                               "drawn in whatever face the system has");
+        }
+    };
+    platform::runScoped<Complaint>();
 }
 
 }  // namespace
@@ -75,9 +87,10 @@ PixelFallback::PixelFallback(std::string_view text, const PangoFontDescription* 
     // Where its letters would reach above the font's line, they stand one of their pixels lower:
     // beside the game's faces that keeps them within the line, which is as high as the font's, and
     // a text field clips to it.
-    const FontDescription fallback(pango_font_description_from_string(FAMILY),
-                                   &pango_font_description_free);
+    const FontDescription fallback(pango_font_description_new(), &pango_font_description_free);
+    pango_font_description_set_family(fallback.get(), FALLBACK_FAMILY);
     pango_font_description_set_absolute_size(fallback.get(), size);
+    if (!hasFallbackFace()) complainOfMissingFace();
     const int above = ascentOf(fallback.get()) - ascentOf(font);
     const int step = static_cast<int>(scale * PANGO_SCALE);
     rise = above > 0 ? -step : 0;
@@ -87,7 +100,7 @@ void PixelFallback::addTo(PangoAttrList* attributes) const {
     for (const EastAsianBreaks::Span& span : spans) {
         // The face has one weight and no slant: made-up ones would smear its pixels.
         for (PangoAttribute* item :
-             {pango_attr_family_new(FAMILY), pango_attr_size_new_absolute(size),
+             {pango_attr_family_new(FALLBACK_FAMILY), pango_attr_size_new_absolute(size),
               pango_attr_rise_new(rise), pango_attr_weight_new(PANGO_WEIGHT_NORMAL),
               pango_attr_style_new(PANGO_STYLE_NORMAL)}) {
             item->start_index = static_cast<guint>(span.start);

@@ -186,6 +186,10 @@ TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefixBesideItsServer) {
     ASSERT_EQ(install.wait(), 0) << install.output();
     EXPECT_THAT(platform::Files::readText(prefix + "/share/applications/flitwen.desktop"),
                 HasSubstr(prefix + "/bin/flitwen-play"));
+    // The face of the letters that the game's own lack, with its licence.
+    for (const char* file : {"unifont_jp.otf", "unifont_jp.copyright"}) {
+        EXPECT_TRUE(platform::Files::exists(prefix + "/share/flitwen/fonts/" + file)) << file;
+    }
 
     rehearse();
     const ServerSettings freePort(LocalServer().url());

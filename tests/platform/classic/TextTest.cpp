@@ -4,7 +4,9 @@
 
 #include "platform/base/Text.h"
 #include "platform/classic/Draw.h"
+#include "platform/classic/Fonts.h"
 #include "platform/classic/TextField.h"
+#include "support/Paths.h"
 #include "support/TestRun.h"
 
 namespace classic {
@@ -35,6 +37,10 @@ Rect inkOf(const BitmapData& picture) {
 }
 
 class ClassicText : public testing::Test {
+protected:
+    // The game's faces and the fallback, as the game carries them.
+    ClassicText() { registerFontFolder(test::buildPath("app/fonts")); }
+
     test::TestRun run;
 };
 
