@@ -15,6 +15,37 @@ namespace {
 using platform::BitmapData;
 using platform::Rect;
 
+// The colour of the recess in the sign's inset, inside its dark rim.
+constexpr uint32_t INSET_RECESS = 0xFF7A4632;
+
+// Names in each script that the fallback draws, long and short: among their letters are the
+// tallest and the deepest that it has.
+const char* const CJK_NAMES[] = {"やまだたろうのぼうけんきろく",
+                                 "김하늘별빛바다구름나무사랑해",
+                                 "空飛ぶ小さな鳥の歌を聴きたい",
+                                 "さくら",
+                                 "新しい歌",
+                                 "刚刚在里",
+                                 "민수"};
+
+// The rows of the region that hold a pixel of the colour, as runs [first, end).
+std::vector<std::pair<int, int>> inkRows(const BitmapData& shot, const Rect& region, uint32_t rgb) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = static_cast<int>(region.y); y < region.bottom(); ++y) {
+        bool inked = false;
+        for (int x = static_cast<int>(region.x); x < region.right() && !inked; ++x) {
+            inked = (shot.getPixel32(x, y) & 0xFFFFFF) == rgb;
+        }
+        if (!inked) continue;
+        if (!runs.empty() && runs.back().second == y) {
+            ++runs.back().second;
+        } else {
+            runs.emplace_back(y, y + 1);
+        }
+    }
+    return runs;
+}
+
 class LetteringTest : public Journey {
 protected:
     static flitwen::G& g() { return flitwen::G::i(); }
@@ -30,6 +61,62 @@ protected:
         pass(1);
     }
 };
+
+TEST_F(LetteringTest, KoreanJapaneseAndChineseNamesKeepOffTheRimOfTheSignsInset) {
+    for (const char* name : CJK_NAMES) {
+        launchIn("ja", name);
+        const BitmapData named = device->shot();
+        g().stateMainGpu->tbxName->setText("");
+        device->step(1, 0);
+        const BitmapData bare = device->shot();
+        const Rect sign = device->node("stateMainGpu/tbxName").rect;
+
+        int inked = 0;
+        for (int y = static_cast<int>(sign.y); y < sign.bottom(); ++y) {
+            for (int x = static_cast<int>(sign.x); x < sign.right(); ++x) {
+                if (named.getPixel32(x, y) == bare.getPixel32(x, y)) continue;
+                ++inked;
+                ASSERT_EQ(bare.getPixel32(x, y), INSET_RECESS) << name << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(inked, 100) << name;
+    }
+}
+
+TEST_F(LetteringTest, StackedLinesOfKoreanAndChineseStandAPixelOfArtApart) {
+    const struct {
+        const char* language;
+        std::function<Rect()> show;
+        uint32_t ink;
+    } texts[] = {
+        {"ko",
+         [this] {
+             g().disk->onSaveError.dispatch(*g().disk);
+             device->step(1, 0);
+             return device->node("saveError").rect;
+         },
+         0xFFFFFF},
+        {"en",
+         [this] {
+             platform::SocialSharing::i().displaySocialComposerView(
+                 "SINAWEIBO", "刚刚在 #Flitwen# 里匹配宝石玩出了 12345 分的成绩！", nullptr,
+                 std::nullopt);
+             device->step(1, 0);
+             return device->node("shareMessage").rect;
+         },
+         0x4A2C2A},
+    };
+    for (const platform::ScreenSize screen : {platform::ScreenSize{640, 1136}, {320, 480}}) {
+        options.screen = screen;
+        for (const auto& [language, show, ink] : texts) {
+            launchIn(language);
+            const auto lines = inkRows(device->shot(), show(), ink);
+            ASSERT_EQ(lines.size(), 2u) << language << " at " << screen.width;
+            EXPECT_GE(lines[1].first - lines[0].second, pixel())
+                << language << " at " << screen.width;
+        }
+    }
+}
 
 TEST_F(LetteringTest, WithoutItsFallbackFaceTheGameSaysSo) {
     platform::Files::remove(useOwnAppFolder() + "/fonts/unifont_jp.otf");

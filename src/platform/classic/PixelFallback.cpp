@@ -1,5 +1,6 @@
 #include "platform/classic/PixelFallback.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -15,8 +16,13 @@ namespace classic {
 namespace {
 
 constexpr int EM_PIXELS = 16;
+constexpr const char* DESCENDERS = "gjpqy";
 // The bake draws the game's faces with this many font units to a pixel.
 constexpr unsigned OWN_FACE_PIXEL_UNITS = 64;
+
+double pixels(int units) {
+    return pango_units_to_double(units);
+}
 
 using Font = std::unique_ptr<PangoFont, decltype(&g_object_unref)>;
 using FontDescription =
@@ -37,10 +43,28 @@ std::optional<double> pixelOf(PangoFont* font, const PangoFontDescription* descr
            unitsPerEm;
 }
 
-int ascentOf(const PangoFontDescription* font) {
+// From the baseline down, in Pango's units.
+struct Band {
+    int top = 0;
+    int bottom = 0;
+};
+
+Band emOf(const PangoFontDescription* font) {
     const std::unique_ptr<PangoFontMetrics, decltype(&pango_font_metrics_unref)> metrics(
         pango_context_get_metrics(fontContext(), font, nullptr), &pango_font_metrics_unref);
-    return pango_font_metrics_get_ascent(metrics.get());
+    return {-pango_font_metrics_get_ascent(metrics.get()),
+            pango_font_metrics_get_descent(metrics.get())};
+}
+
+// How far the font's Latin letters reach below the baseline, in Pango's units.
+int descenderDepthOf(const PangoFontDescription* font) {
+    const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(
+        pango_layout_new(fontContext()), &g_object_unref);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_layout_set_text(layout.get(), DESCENDERS, -1);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    return ink.y + ink.height - pango_layout_get_baseline(layout.get());
 }
 
 void complainOfMissingFace() {
@@ -84,16 +108,26 @@ PixelFallback::PixelFallback(std::string_view text, const PangoFontDescription* 
         std::fmax(1, std::round(pixel.value_or(fontSize / EM_PIXELS) / PANGO_SCALE));
     size = static_cast<int>(EM_PIXELS * scale * PANGO_SCALE);
 
-    // Where its letters would reach above the font's line, they stand one of their pixels lower:
-    // beside the game's faces that keeps them within the line, which is as high as the font's, and
-    // a text field clips to it.
     const FontDescription fallback(pango_font_description_new(), &pango_font_description_free);
     pango_font_description_set_family(fallback.get(), FALLBACK_FAMILY);
     pango_font_description_set_absolute_size(fallback.get(), size);
     if (!hasFallbackFace()) complainOfMissingFace();
-    const int above = ascentOf(fallback.get()) - ascentOf(font);
+
+    // Korean and Japanese letters are taller than Latin ones and have no descenders. Lowered by the
+    // depth of the font's descenders, kana and Hangul reach no higher than the accented capitals of
+    // the bold face, and stand at one height in each of the game's faces, which share that depth.
+    const Band em = emOf(fallback.get());
     const int step = static_cast<int>(scale * PANGO_SCALE);
-    rise = above > 0 ? -step : 0;
+    const double down = std::floor(static_cast<double>(descenderDepthOf(font)) / step + 0.5);
+    rise = static_cast<int>(-down * step);
+    ascent_ = pixels(-em.top + rise + step);
+    descent_ = pixels(em.bottom - rise);
+}
+
+bool PixelFallback::sets(int start, int end) const {
+    return std::ranges::any_of(spans, [&](const EastAsianBreaks::Span& span) {
+        return span.start < end && start < span.end;
+    });
 }
 
 void PixelFallback::addTo(PangoAttrList* attributes) const {
@@ -101,11 +135,25 @@ void PixelFallback::addTo(PangoAttrList* attributes) const {
         // The face has one weight and no slant: made-up ones would smear its pixels.
         for (PangoAttribute* item :
              {pango_attr_family_new(FALLBACK_FAMILY), pango_attr_size_new_absolute(size),
-              pango_attr_rise_new(rise), pango_attr_weight_new(PANGO_WEIGHT_NORMAL),
+              pango_attr_weight_new(PANGO_WEIGHT_NORMAL),
               pango_attr_style_new(PANGO_STYLE_NORMAL)}) {
             item->start_index = static_cast<guint>(span.start);
             item->end_index = static_cast<guint>(span.end);
             pango_attr_list_insert(attributes, item);
+        }
+    }
+}
+
+// Pango lines up the baselines of neighbouring runs of different scripts by tables of their fonts,
+// by fractions of a pixel that add up along a line: a line would stand off its pixel grid by what
+// came before it.
+void PixelFallback::placeRuns(PangoLayout* layout) const {
+    for (GSList* line = pango_layout_get_lines(layout); line; line = line->next) {
+        for (GSList* runs = static_cast<PangoLayoutLine*>(line->data)->runs; runs;
+             runs = runs->next) {
+            auto* run = static_cast<PangoGlyphItem*>(runs->data);
+            run->y_offset =
+                sets(run->item->offset, run->item->offset + run->item->length) ? rise : 0;
         }
     }
 }

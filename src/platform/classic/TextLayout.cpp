@@ -140,19 +140,29 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
         pango_layout_set_width(layout, pango_units_from_double(std::fmax(*boxWidth - margins, 0)));
     }
 
+    shaped->fallback->placeRuns(layout);
     lines_ = measureLines(layout);
     // Lines keep the height and baseline of the format's font, so that letters from the fallback
-    // stand on the same baseline as the font's own, in a line as high.
+    // stand on the same baseline as the font's own; a line that holds them grows to their height.
     if (!shaped->fallback->empty()) {
         const Layout empty(pango_layout_new(fontContext()), &g_object_unref);
         pango_layout_set_font_description(empty.get(), fontOf(format).get());
         const LineMetrics own = measureLines(empty.get()).front();
         double y = 0;
+        int row = 0;
         for (LineMetrics& line : lines_) {
+            const PangoLayoutLine& shapedLine = *pango_layout_get_line_readonly(layout, row++);
             line.y = y;
-            line.height = own.height;
             line.ascent = own.ascent;
-            y += own.height;
+            double descent = own.height - own.ascent;
+            if (shaped->fallback->sets(shapedLine.start_index,
+                                       shapedLine.start_index + shapedLine.length)) {
+                // Whole, since a line is drawn from a whole pixel.
+                line.ascent = std::ceil(std::fmax(line.ascent, shaped->fallback->ascent()));
+                descent = std::ceil(std::fmax(descent, shaped->fallback->descent()));
+            }
+            line.height = line.ascent + descent;
+            y += line.height;
         }
     }
     const double room = boxWidth ? *boxWidth - margins : bounds().width;

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ranges>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,21 @@ protected:
     test::TestRun run;
 };
 
+// The rows of the picture that hold ink, as runs [first, end).
+std::vector<std::pair<int, int>> inkedRows(const BitmapData& picture) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool inked = std::ranges::any_of(std::views::iota(0, picture.width()),
+                                               [&](int x) { return picture.getPixel32(x, y); });
+        if (inked && !runs.empty() && runs.back().second == y) {
+            ++runs.back().second;
+        } else if (inked) {
+            runs.emplace_back(y, y + 1);
+        }
+    }
+    return runs;
+}
+
 TEST_F(ClassicText, LinesWrapAndAlignInTheirBox) {
     TextFormat format = MONO;
     for (const auto& [align, x] : {std::pair(TextAlign::left, 0), std::pair(TextAlign::center, 32),
@@ -85,21 +104,67 @@ TEST_F(ClassicText, KoreanAndJapaneseComeFromFallbackFonts) {
     }
 }
 
-TEST_F(ClassicText, KoreanAndJapaneseArePixelLettersOnTheFontsOwnLine) {
+TEST_F(ClassicText, KoreanAndJapaneseArePixelLettersOnTheFontsBaseline) {
     const TextFormat format{.font = "Liberation Sans", .size = 14, .bold = true};
     const TextLayout latin("Ag", format);
     for (const char* text : {"가나다", "アップデート", "新しい"}) {
         const TextLayout layout(text, format);
-        EXPECT_EQ(layout.lines()[0].height, latin.lines()[0].height) << text;
-        EXPECT_EQ(layout.lines()[0].ascent, latin.lines()[0].ascent) << text;
+        EXPECT_GE(layout.lines()[0].ascent, latin.lines()[0].ascent) << text;
         // Each letter is 16 whole pixels wide, its pixels fully inked or not at all.
         EXPECT_EQ(layout.bounds().width, 16.0 * platform::toUtf16(text).size()) << text;
         const BitmapData picture = rendered(layout, Matrix::translation(0, 10));
         EXPECT_TRUE(std::ranges::all_of(picture.pixels(), [](uint32_t pixel) {
             return pixel >> 24 == 0 || pixel >> 24 == 0xFF;
         })) << text;
-        // A field clips to its lines, so the taller letters go below the baseline, not above.
+        // A field clips to its lines, and the line holds the letters.
         EXPECT_GE(inkOf(picture).y, 10) << text;
+        EXPECT_LE(inkOf(picture).bottom(), 10 + layout.bounds().height) << text;
+    }
+}
+
+// Kana and Hangul, that is: an ideograph may stand a pixel higher.
+TEST_F(ClassicText, FallbackLettersStandAtOneHeightInTheGamesFacesNoHigherThanTheirCapitals) {
+    for (const double pixel : {1, 2}) {
+        std::optional<Rect> hangulBeforeOnBaseline;
+        for (const auto& [face, em] : {std::pair("Flitwen Bold", 14), {"Flitwen Pixel", 12}}) {
+            const TextFormat format{.font = face, .size = em * pixel};
+            const TextLayout layout("Ä김やま", format);
+            const double baseline = layout.lines()[0].ascent;
+            BitmapData picture(200, 100, true, 0);
+            layout.draw(picture, Matrix::translation(0, 50 - baseline));
+            BitmapData capital = picture;
+            capital.fillRect({layout.charBox(1)->x, 0, 200, 100}, 0);
+            picture.fillRect({0, 0, layout.charBox(1)->x, 100}, 0);
+
+            const Rect hangul = inkOf(picture);
+            if (std::string_view(face) == "Flitwen Bold") {
+                EXPECT_GE(hangul.y, inkOf(capital).y) << pixel;
+                hangulBeforeOnBaseline = hangul;
+            } else {
+                EXPECT_EQ(hangul.y, hangulBeforeOnBaseline->y) << pixel;
+                EXPECT_EQ(hangul.bottom(), hangulBeforeOnBaseline->bottom()) << pixel;
+            }
+        }
+    }
+}
+
+TEST_F(ClassicText, StackedLinesOfFallbackLettersStandAPixelApartOnTheirGrid) {
+    for (const double pixel : {1, 2}) {
+        const TextFormat small{.font = "Flitwen Pixel", .size = 12 * pixel};
+        // The second line opens with Latin letters, after which the fallback's stand as they did.
+        for (const char* text : {"가나다\n라마바", "刚刚在 Flitwen 里\n12345 分的成绩"}) {
+            const TextLayout layout(text, small, 300, true);
+            BitmapData picture(300, 100, true, 0);
+            layout.draw(picture, {});
+            const auto lines = inkedRows(picture);
+            ASSERT_EQ(lines.size(), 2u) << text;
+            EXPECT_GE(lines[1].first - lines[0].second, pixel) << text;
+            EXPECT_EQ(lines[1].first - lines[0].first, layout.lines()[1].y) << text;
+            EXPECT_EQ(std::fmod(layout.lines()[1].y, pixel), 0) << text;
+        }
+        // Lines without them keep the face's own height.
+        const TextLayout latin("Ab\nCd", small, 300, true);
+        EXPECT_EQ(latin.lines()[1].y, 13 * pixel);
     }
 }
 
