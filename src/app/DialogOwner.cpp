@@ -71,8 +71,8 @@ void DialogOwner::createStateKeyboard(gpu::Sprite& layer) {
     StateKeyboardGpu& keyboard = *g.stateKeyboardGpu;
     const double room = keyboard.height() + KEYBOARD_MARGIN;
     center(keyboard);
-    keyboard.setY(g.VIEWPORT_HEIGHT - room);
-    g.stateAskNameGpu->moveY(-std::floor(room / 2));
+    keyboard.setY(onArtGrid(g.VIEWPORT_HEIGHT - room));
+    g.stateAskNameGpu->moveY(-onArtGrid(room / 2));
     keyboard.onChange.add({this, &DialogOwner::stateKeyboard_onChange});
     keyboard.onOK.add({this, &DialogOwner::stateAskName_onOK});
     keyboard.onCancel.add({this, &DialogOwner::stateAskName_onCancel});
@@ -108,8 +108,16 @@ void DialogOwner::createStateCannotPurchase(gpu::Sprite& layer) {
 
 void DialogOwner::center(gpu::Sprite& screen) const {
     const double scale = g.STAGE_SCALE;
-    screen.setX(std::floor(g.VIEWPORT_SCALED_WIDTH - screen.savedWidth * scale) / 2 / scale);
-    screen.setY(std::floor(g.VIEWPORT_SCALED_HEIGHT - screen.savedHeight * scale) / 2 / scale);
+    screen.setX(
+        onArtGrid(std::floor(g.VIEWPORT_SCALED_WIDTH - screen.savedWidth * scale) / 2 / scale));
+    screen.setY(
+        onArtGrid(std::floor(g.VIEWPORT_SCALED_HEIGHT - screen.savedHeight * scale) / 2 / scale));
+}
+
+// Rounded down to whole pixels of the art: where each of those is a whole number of device pixels,
+// the seams of a popup then fall on the screen's pixels.
+double DialogOwner::onArtGrid(double units) const {
+    return std::floor(units / g.SCALE) * g.SCALE;
 }
 
 void DialogOwner::stateAskName_onOK() {

@@ -30,6 +30,7 @@ private:
     void createStateGet(gpu::Sprite& layer);
     void createStateCannotPurchase(gpu::Sprite& layer);
     void center(gpu::Sprite& screen) const;
+    double onArtGrid(double units) const;
 
     void stateAskName_onOK();
     void stateAskName_onCancel();

@@ -46,6 +46,21 @@ std::vector<std::pair<int, int>> inkRows(const BitmapData& shot, const Rect& reg
     return runs;
 }
 
+// The first pixel of the region that differs from the one above it or beside it while the row or
+// the column is not on the grid of `step` pixels; empty when there is none.
+std::string offGrid(const BitmapData& shot, const Rect& region, int step) {
+    for (int y = static_cast<int>(region.y) + 1; y < region.bottom(); ++y) {
+        for (int x = static_cast<int>(region.x) + 1; x < region.right(); ++x) {
+            const uint32_t pixel = shot.getPixel32(x, y);
+            if ((y % step != 0 && pixel != shot.getPixel32(x, y - 1)) ||
+                (x % step != 0 && pixel != shot.getPixel32(x - 1, y))) {
+                return std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+    }
+    return "";
+}
+
 class LetteringTest : public Journey {
 protected:
     static flitwen::G& g() { return flitwen::G::i(); }
@@ -114,6 +129,37 @@ TEST_F(LetteringTest, StackedLinesOfKoreanAndChineseStandAPixelOfArtApart) {
             ASSERT_EQ(lines.size(), 2u) << language << " at " << screen.width;
             EXPECT_GE(lines[1].first - lines[0].second, pixel())
                 << language << " at " << screen.width;
+        }
+    }
+}
+
+TEST_F(LetteringTest, TheKeyboardAndTheUpdateQuestionStandOnThePixelsOfTheArt) {
+    const struct {
+        platform::ScreenSize screen;
+        const char* language;
+    } cases[] = {{{640, 960}, "ko"},
+                 {{640, 960}, "ja"},
+                 {{1536, 2048}, "ko"},
+                 {{1536, 2048}, "en"},
+                 {{640, 1136}, "ja"}};
+    for (const auto& [screen, language] : cases) {
+        SCOPED_TRACE(language + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        options.screen = screen;
+        launchIn(language, "Wren");
+        g().needToUpdate = true;
+        g().main->checkAskVersionUpdate();
+        pass(1);
+        for (const char* text :
+             {"stateAskVersionUpdateGpu/title", "stateAskVersionUpdateGpu/msg"}) {
+            EXPECT_EQ(offGrid(device->shot(), device->node(text).rect, pixel()), "") << text;
+        }
+        device->tap("stateAskVersionUpdateGpu/btnCancel");
+        device->tap("stateMainGpu/tbxNameHitArea");
+        pass(1);
+        const BitmapData shot = device->shot();
+        for (const char* popup : {"stateKeyboardGpu/btnQ", "stateKeyboardGpu/btnA",
+                                  "stateKeyboardGpu/btnZ", "stateAskNameGpu/title"}) {
+            EXPECT_EQ(offGrid(shot, device->node(popup).rect, pixel()), "") << popup;
         }
     }
 }

@@ -29,7 +29,7 @@ using FontDescription =
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
 // How many Pango units one pixel of the font is, or none for a font that is not one of ours.
-std::optional<double> pixelOf(PangoFont* font, const PangoFontDescription* described) {
+std::optional<double> unitsPerPixel(PangoFont* font, const PangoFontDescription* described) {
     FcChar8* file = nullptr;
     FcPattern* pattern =
         PANGO_IS_FC_FONT(font) ? pango_fc_font_get_pattern(PANGO_FC_FONT(font)) : nullptr;
@@ -103,7 +103,7 @@ PixelFallback::PixelFallback(std::string_view text, const PangoFontDescription* 
     if (spans.empty()) return;
 
     const double fontSize = pango_font_description_get_size(font);
-    const std::optional<double> pixel = pixelOf(loaded.get(), font);
+    const std::optional<double> pixel = unitsPerPixel(loaded.get(), font);
     const double scale =
         std::fmax(1, std::round(pixel.value_or(fontSize / EM_PIXELS) / PANGO_SCALE));
     size = static_cast<int>(EM_PIXELS * scale * PANGO_SCALE);
@@ -122,6 +122,12 @@ PixelFallback::PixelFallback(std::string_view text, const PangoFontDescription* 
     rise = static_cast<int>(-down * step);
     ascent_ = pixels(-em.top + rise + step);
     descent_ = pixels(em.bottom - rise);
+}
+
+double PixelFallback::pixelOf(const PangoFontDescription* font) {
+    const Font loaded(pango_context_load_font(fontContext(), font), &g_object_unref);
+    const std::optional<double> units = loaded ? unitsPerPixel(loaded.get(), font) : std::nullopt;
+    return units ? *units / PANGO_SCALE : 1;
 }
 
 bool PixelFallback::sets(int start, int end) const {

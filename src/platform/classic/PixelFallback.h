@@ -20,6 +20,10 @@ public:
     // `font` is the face and size that the text is set in.
     PixelFallback(std::string_view text, const _PangoFontDescription* font);
 
+    // How large one pixel of the font is, in pixels of the text: a pixel of one of the game's
+    // faces, and 1 for any other font.
+    static double pixelOf(const _PangoFontDescription* font);
+
     bool empty() const { return spans.empty(); }
     // Whether the fallback sets any of the text's bytes from `start` up to `end`.
     bool sets(int start, int end) const;

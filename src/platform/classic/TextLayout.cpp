@@ -54,10 +54,10 @@ std::vector<LineMetrics> measureLines(PangoLayout* layout) {
     return lines;
 }
 
-// Whole pixels keep pixel faces on their grid.
-double alignedOffset(TextAlign align, double spareWidth) {
+// Whole pixels of the font keep pixel faces on their grid.
+double alignedOffset(TextAlign align, double spareWidth, double pixel) {
     if (align == TextAlign::left || !(spareWidth > 0)) return 0;
-    return align == TextAlign::center ? std::round(spareWidth / 2) : spareWidth;
+    return align == TextAlign::center ? std::round(spareWidth / 2 / pixel) * pixel : spareWidth;
 }
 
 Rect clusterAt(PangoLayout* layout, int byte) {
@@ -126,6 +126,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
 
     const std::string utf8 = platform::toUtf8(shaped->units);
     shaped->fallback.emplace(utf8, fontOf(format).get());
+    pixel_ = PixelFallback::pixelOf(fontOf(format).get());
     shaped->unbreakable = EastAsianBreaks::unbreakable(utf8);
 
     PangoLayout* layout = shaped->layout.get();
@@ -167,7 +168,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format,
     }
     const double room = boxWidth ? *boxWidth - margins : bounds().width;
     for (LineMetrics& line : lines_) {
-        line.x = format.leftMargin + alignedOffset(format.align, room - line.width);
+        line.x = format.leftMargin + alignedOffset(format.align, room - line.width, pixel_);
     }
 }
 

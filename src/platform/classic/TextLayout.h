@@ -33,6 +33,8 @@ public:
     // The box around the lines; an empty text has one empty line.
     platform::Rect bounds() const;
     const std::vector<LineMetrics>& lines() const { return lines_; }
+    // One pixel of the font: a text that is placed by whole ones keeps a pixel face on its grid.
+    double pixel() const { return pixel_; }
 
     // The box of the UTF-16 code unit at `index`; none for a line break or beyond the text.
     // Kerning narrows or widens the box of the pair's second character.
@@ -48,6 +50,7 @@ private:
 
     std::unique_ptr<Shaped> shaped;
     std::vector<LineMetrics> lines_;
+    double pixel_ = 1;
 };
 
 }  // namespace classic

@@ -44,7 +44,7 @@ bool sameScale(double a, double b) {
 DeviceText::DeviceText(std::string_view text, const TextStyle& style, const Rect& fieldBox)
     : TextLayout(style, fieldBox),
       lines(text, formatOf(style), wrapWidth(), wrapWidth().has_value()) {
-    place(lines.bounds().width, lines.bounds().height);
+    place(lines.bounds().width, lines.bounds().height, lines.pixel());
 }
 
 double DeviceText::baseline() const {

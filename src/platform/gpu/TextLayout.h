@@ -32,8 +32,9 @@ protected:
     std::optional<double> wrapWidth() const;
     std::optional<double> heightLimit() const;
 
-    // Sizes the box and aligns a text of that size in it. A text too high for it starts at the top.
-    void place(double textWidth, double textHeight);
+    // Sizes the box and aligns a text of that size in it, by whole steps of `grid`, the size of a
+    // pixel of its face. A text too high for it starts at the top.
+    void place(double textWidth, double textHeight, double grid = 1);
     // Where a line of that width starts; valid after `place`.
     double lineStart(double lineWidth) const;
 
@@ -45,6 +46,7 @@ private:
     VAlign vAlign;
     platform::Rect box_;
     platform::Rect bounds_;
+    double grid_ = 1;
 };
 
 }  // namespace gpu
