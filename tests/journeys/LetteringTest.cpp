@@ -106,8 +106,11 @@ TEST_F(LetteringTest, StackedLinesOfKoreanAndChineseStandAPixelOfArtApart) {
     } texts[] = {
         {"ko",
          [this] {
-             g().disk->onSaveError.dispatch(*g().disk);
-             device->step(1, 0);
+             const std::string obstacle = folder / "storage/flitwen.savtmp";
+             platform::Files::write(obstacle + "/file", {});
+             g().disk->save(true);
+             stepUntilShown("saveError");
+             platform::Files::remove(obstacle);
              return device->node("saveError").rect;
          },
          0xFFFFFF},
