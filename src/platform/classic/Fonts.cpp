@@ -33,17 +33,23 @@ void configure(PangoContext* context) {
     pango_context_set_language(context, pango_language_from_string("en-us"));
 }
 
-// Beside its own family name, which a copy on the system may share.
+// Beside its own family name, which a copy on the system may share: the face as the configuration
+// took it in, under the fallback's family.
 void addAsFallback(FcConfig* config, const fs::path& file) {
-    int faces = 0;
-    FcPattern* face =
-        FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
     FcFontSet* ours = FcConfigGetFonts(config, FcSetApplication);
-    if (!face) return;
-    FcPatternDel(face, FC_FAMILY);
-    FcPatternDel(face, FC_FAMILYLANG);
-    FcPatternAddString(face, FC_FAMILY, reinterpret_cast<const FcChar8*>(FALLBACK_FAMILY));
-    if (!ours || !FcFontSetAdd(ours, face)) FcPatternDestroy(face);
+    for (int index = 0; ours && index < ours->nfont; ++index) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(ours->fonts[index], FC_FILE, 0, &path) != FcResultMatch ||
+            file != reinterpret_cast<const char*>(path)) {
+            continue;
+        }
+        FcPattern* face = FcPatternDuplicate(ours->fonts[index]);
+        FcPatternDel(face, FC_FAMILY);
+        FcPatternDel(face, FC_FAMILYLANG);
+        FcPatternAddString(face, FC_FAMILY, reinterpret_cast<const FcChar8*>(FALLBACK_FAMILY));
+        if (!FcFontSetAdd(ours, face)) FcPatternDestroy(face);
+        return;
+    }
 }
 
 // The system's fonts and ours. Setting them up is slow, so they are kept from run to run.
