@@ -33,8 +33,10 @@ constexpr double MOST_FRAME_SECONDS = 0.050 * SLOWDOWN;
 constexpr uintmax_t MOST_SAVE_BYTES = 64 << 10;
 constexpr int SECOND = 60;
 constexpr int MMAP_THRESHOLD_BYTES = 256 << 10;
-// While replies come in, frames run with this much real time between them.
-constexpr int MAX_WAITING_FRAMES = 3000;
+// While replies come in, frames run with this much real time between them, until every reply
+// is in; the cap only ends a run whose replies never come, so it is far above what a loaded
+// machine under the sanitizers needs.
+constexpr int MAX_WAITING_FRAMES = 30000;
 constexpr auto BETWEEN_WAITING_FRAMES = std::chrono::milliseconds(1);
 
 // Which endpoints are reached over https, from a server that the game trusts.
