@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -147,6 +148,19 @@ TEST_F(BakedArt, TheFontsDrawTheirSheetsPixelForPixel) {
                 SCOPED_TRACE(platform::concat(face.name, " code ", int{letter}, " at ", factor));
                 ASSERT_EQ(wrongPixels(face, letter, factor), 0);
             }
+        }
+    }
+}
+
+// The letters of European names: the Latin-1 supplement from À on, and Latin Extended-A.
+TEST_F(BakedArt, BothFacesHaveEveryAccentedLatinLetter) {
+    constexpr char16_t FIRST = u'\u00C0';
+    constexpr char16_t LAST = u'\u017F';
+    for (const char* name : {"Flitwen Pixel", "Flitwen Bold"}) {
+        const auto face = std::ranges::find(artwork.faces(), name, &bake::FontFace::name);
+        ASSERT_NE(face, artwork.faces().end()) << name;
+        for (char16_t letter = FIRST; letter <= LAST; ++letter) {
+            EXPECT_TRUE(face->glyphs.contains(letter)) << name << " lacks code " << int{letter};
         }
     }
 }
