@@ -28,6 +28,11 @@ const char* const CJK_NAMES[] = {"やまだたろうのぼうけんきろく",
                                  "刚刚在里",
                                  "민수"};
 
+// European names, whose letters the game's faces draw themselves: the accented capitals stand
+// highest, and the cedilla and ogonek reach lowest.
+const char* const EUROPEAN_NAMES[] = {"Zoë",    "Åsa",    "Émile", "Îles",
+                                      "Łukasz", "Dvořák", "Ōtani", "Şahin"};
+
 // The rows of the region that hold a pixel of the colour, as runs [first, end).
 std::vector<std::pair<int, int>> inkRows(const BitmapData& shot, const Rect& region, uint32_t rgb) {
     std::vector<std::pair<int, int>> runs;
@@ -164,6 +169,22 @@ TEST_F(LetteringTest, TheKeyboardAndTheUpdateQuestionStandOnThePixelsOfTheArt) {
                                   "stateKeyboardGpu/btnZ", "stateAskNameGpu/title"}) {
             EXPECT_EQ(offGrid(shot, device->node(popup).rect, pixel()), "") << popup;
         }
+    }
+}
+
+TEST_F(LetteringTest, EuropeanNamesTakeNoLetterFromTheFallback) {
+    const std::string app = useOwnAppFolder();
+    platform::Files::remove(app + "/fonts/unifont_jp.otf");
+    for (const char* name : EUROPEAN_NAMES) {
+        // The game says once a run when it sets a letter in the fallback and finds no such face.
+        const LogCapture log;
+        launchIn("en", name);
+        device->tap("stateMainGpu/tbxNameHitArea");
+        pass(1);
+        device->shot();
+        EXPECT_EQ(device->node("stateMainGpu/tbxName").text, name);
+        EXPECT_EQ(device->node("stateAskNameGpu/msg").text, name);
+        EXPECT_FALSE(log.contains("lacks fonts/unifont_jp.otf")) << name;
     }
 }
 

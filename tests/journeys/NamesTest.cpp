@@ -20,8 +20,9 @@ constexpr double CLEAR_OF_SIDES = 3;
 // What a name cut off by its box leaves between its last letter and the box's edge, at most.
 constexpr double SLICED_GAP = 1;
 
-const char* const LONG_NAMES[] = {"WWWWWWWWWWWWWW", "김하늘별빛바다구름나무사랑해",
-                                  "やまだたろうのぼうけんきろく"};
+// The widest letters, and the accented capitals that reach highest and lowest.
+const char* const LONG_NAMES[] = {"WWWWWWWWWWWWWW", "ÅÉÎÕŰŚŽŸĞÇĄĘŢĶ",
+                                  "김하늘별빛바다구름나무사랑해", "やまだたろうのぼうけんきろく"};
 
 // The box around the pixels of the region that differ between the two pictures.
 std::optional<Rect> changes(const BitmapData& before, const BitmapData& after, const Rect& region) {
