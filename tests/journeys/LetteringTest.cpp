@@ -28,8 +28,8 @@ const char* const CJK_NAMES[] = {"やまだたろうのぼうけんきろく",
                                  "刚刚在里",
                                  "민수"};
 
-// European names, whose letters the game's faces draw themselves: the accented capitals stand
-// highest, and the cedilla and ogonek reach lowest.
+// European names, whose letters the game's faces draw themselves: marks above capitals and small
+// letters, a stroke, and a cedilla below.
 const char* const EUROPEAN_NAMES[] = {"Zoë",    "Åsa",    "Émile", "Îles",
                                       "Łukasz", "Dvořák", "Ōtani", "Şahin"};
 
