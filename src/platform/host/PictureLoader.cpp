@@ -42,6 +42,11 @@ void PictureLoader::load(Bytes file) {
     Application::i().onPoll.add({this, &PictureLoader::poll});
 }
 
+void PictureLoader::close() {
+    Application::i().onPoll.remove({this, &PictureLoader::poll});
+    job.reset();
+}
+
 void PictureLoader::poll() {
     const bool ready = job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready && !Clock::i().isVirtual()) return;

@@ -20,8 +20,9 @@ public:
     Event<const BitmapDataPtr&> onComplete;
     Event<std::string_view> onError;
 
-    // Gives up a decode that is still in flight, without an event.
+    // Gives up a decode that is still in flight, without an event; so does `close`.
     void load(Bytes file);
+    void close();
     bool loading() const { return job != nullptr; }
 
 private:

@@ -69,11 +69,16 @@ VantrelImageLoader::VantrelImageLoader() {
 
 void VantrelImageLoader::load(const VantrelImageData& image, double inMaxPixels,
                               std::span<const std::string> saveFileNames) {
+    // Nothing of an earlier load may answer for this one, nor be fetched again in its place.
+    request.close();
+    decoder.close();
+    download = {};
+    fromCache = false;
+    cachePath.reset();
     if (!platform::isWebAddress(image.url)) return fail("not a web address");
     maxPixels = inMaxPixels;
     address = image.url;
 
-    cachePath.reset();
     if (isSafeCacheName(image.fileName, saveFileNames)) {
         cachePath = Files::storagePath(image.fileName);
     }
