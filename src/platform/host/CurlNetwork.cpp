@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,12 +18,14 @@
 #include "platform/host/Clock.h"
 #include "platform/host/Settings.h"
 #include "platform/host/SharedLibrary.h"
+#include "platform/host/WebAddress.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
-constexpr long MAX_REDIRECTS = 8;
+// Redirects are followed here rather than by the library, so that every hop is checked first.
+constexpr int MAX_REDIRECTS = 8;
 // The transfer thread also wakes when a transfer is started or given up, so this only bounds how
 // long it sleeps with nothing to do.
 constexpr int IDLE_WAIT_MS = 1000;
@@ -38,6 +41,7 @@ struct Curl {
     SharedLibrary library{"libcurl.so.4"};
     decltype(&curl_easy_cleanup) easyCleanup = library.find("curl_easy_cleanup");
     decltype(&curl_easy_getinfo) easyGetinfo = library.find("curl_easy_getinfo");
+    decltype(&curl_easy_header) easyHeader = library.find("curl_easy_header");
     decltype(&curl_easy_init) easyInit = library.find("curl_easy_init");
     decltype(&curl_easy_setopt) easySetopt = library.find("curl_easy_setopt");
     decltype(&curl_easy_strerror) easyStrerror = library.find("curl_easy_strerror");
@@ -74,7 +78,9 @@ struct Job {
 
     static size_t receive(char* data, size_t size, size_t count, void* job);
 
-    const std::string url;
+    // Where the latest hop went, and how many redirects led there.
+    std::string url;
+    int redirects = 0;
     const size_t maxBodyBytes;
     std::string body;
     std::string failure;
@@ -99,6 +105,26 @@ std::string failureOf(CURL* handle, CURLcode result) {
     }
     if (status / 100 != 2) return concat("status ", status);
     return {};
+}
+
+// Where a reply sends its request on, if anywhere: the target, or why it may not go there.
+struct Hop {
+    std::optional<std::string> to;
+    std::string refused;
+};
+
+Hop hopOf(const Job& job) {
+    char* resolved = nullptr;
+    curl_header* location = nullptr;
+    curl().easyGetinfo(job.handle, CURLINFO_REDIRECT_URL, &resolved);
+    if (!resolved ||
+        curl().easyHeader(job.handle, "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK) {
+        return {};
+    }
+    if (job.redirects == MAX_REDIRECTS) return {std::nullopt, "too many redirects"};
+    std::optional<std::string> target = redirectTarget(job.url, location->value, resolved);
+    if (!target) return {std::nullopt, "a redirect to where the request may not go"};
+    return {std::move(target), {}};
 }
 
 }  // namespace
@@ -131,6 +157,7 @@ private:
     void pass(int waitMs);
     void deliver();
     CURL* begin(Job& job) const;
+    void redirect(CURLM* multi, Job& job, std::string to) const;
     void end(CURLM* multi, Job& job) const;
 
     const std::string trustFile;
@@ -320,7 +347,13 @@ void HttpClient::serve(CURLM* own, std::unique_lock<std::mutex>& lock) {
             void* finishedJob = nullptr;
             curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &finishedJob);
             Job& job = *static_cast<Job*>(finishedJob);
-            job.failure = failureOf(job.handle, message->data.result);
+            const CURLcode result = message->data.result;
+            Hop hop = result == CURLE_OK ? hopOf(job) : Hop{};
+            if (hop.to) {
+                redirect(own, job, std::move(*hop.to));
+                continue;
+            }
+            job.failure = hop.refused.empty() ? failureOf(job.handle, result) : hop.refused;
             // The message lives in the handle, so it is read whole before the handle ends.
             end(own, job);
             const auto found = std::ranges::find(running, &job, &std::shared_ptr<Job>::get);
@@ -343,9 +376,6 @@ CURL* HttpClient::begin(Job& job) const {
     CURL* easy = curl().easyInit();
     curl().easySetopt(easy, CURLOPT_URL, job.url.c_str());
     curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl().easySetopt(easy, CURLOPT_FAILONERROR, 1L);
     curl().easySetopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -364,6 +394,16 @@ CURL* HttpClient::begin(Job& job) const {
     curl().easySetopt(easy, CURLOPT_WRITEDATA, &job);
     curl().easySetopt(easy, CURLOPT_PRIVATE, &job);
     return easy;
+}
+
+// The same handle goes on, so that a connection to the same peer is used again.
+void HttpClient::redirect(CURLM* own, Job& job, std::string to) const {
+    curl().multiRemoveHandle(own, job.handle);
+    job.url = std::move(to);
+    job.body.clear();
+    ++job.redirects;
+    curl().easySetopt(job.handle, CURLOPT_URL, job.url.c_str());
+    curl().multiAddHandle(own, job.handle);
 }
 
 void HttpClient::end(CURLM* own, Job& job) const {

@@ -26,7 +26,9 @@ public:
     // The body, valid during the call; asBytes() sees it as bytes.
     Event<std::string_view> onComplete;
     // Why it failed: no connection, a scheme other than http and https, an error status, the time
-    // or size limit. The text never holds the query, so it is safe to log.
+    // or size limit, a redirect to where the request may not go (a web address that keeps to
+    // https when the request began there) or past the eighth. The text never holds the query, so
+    // it is safe to log.
     Event<std::string_view> onError;
 
     // Gives up a load that is still in flight, without an event; so does `close`.

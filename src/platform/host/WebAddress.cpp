@@ -14,6 +14,7 @@ constexpr size_t MAX_HOST_BYTES = 253;
 constexpr size_t MAX_LABEL_BYTES = 63;
 constexpr int MAX_PORT = 65535;
 constexpr size_t MAX_PORT_DIGITS = 5;
+constexpr std::string_view SECURE_SCHEMES[] = {"https"};
 
 bool isVisibleAscii(char c) {
     return c > ' ' && c < '\x7F';
@@ -27,8 +28,12 @@ bool isHexDigit(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool isLetterOrDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return isDigit(c) || isLetter(c);
 }
 
 bool hasWellFormedEscapes(std::string_view text) {
@@ -102,6 +107,16 @@ bool hasScheme(std::string_view address, Schemes schemes) {
     return std::ranges::find(schemes, scheme) != schemes.end();
 }
 
+// A reference that begins with a scheme, a letter and then letters, digits, "+", "-" or "." up to
+// a colon, is whole; any other is read against the address that it came from.
+bool namesScheme(std::string_view reference) {
+    const size_t colon = reference.find(':');
+    if (colon == reference.npos || colon == 0 || !isLetter(reference.front())) return false;
+    return std::ranges::all_of(reference.substr(0, colon), [](char c) {
+        return isLetterOrDigit(c) || c == '+' || c == '-' || c == '.';
+    });
+}
+
 }  // namespace
 
 bool isWebAddress(std::string_view address, Schemes schemes) {
@@ -111,6 +126,23 @@ bool isWebAddress(std::string_view address, Schemes schemes) {
     }
     const std::string_view afterScheme = address.substr(address.find("://") + 3);
     return isAuthority(afterScheme.substr(0, afterScheme.find_first_of("/?#")));
+}
+
+// A whole target, or one that names its own host after "//", is checked as the reply wrote it and
+// not as the library read it: the library writes "2130706433" or "0x7f.1" as "127.0.0.1", which
+// the rule would pass. Some readers take a backslash for a slash, and so for the start of a host.
+std::optional<std::string> redirectTarget(std::string_view from, std::string_view location,
+                                          std::string_view resolved) {
+    const Schemes schemes = hasScheme(from, SECURE_SCHEMES) ? Schemes(SECURE_SCHEMES) : WEB_SCHEMES;
+    if (location.find('\\') != location.npos) return std::nullopt;
+    std::string target(resolved);
+    if (namesScheme(location)) {
+        target = location;
+    } else if (location.starts_with("//")) {
+        target = concat(from.substr(0, from.find(':') + 1), location);
+    }
+    if (!isWebAddress(target, schemes)) return std::nullopt;
+    return target;
 }
 
 }  // namespace platform

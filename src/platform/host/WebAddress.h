@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -17,6 +19,13 @@ inline constexpr std::string_view WEB_AND_STORE_SCHEMES[] = {"http", "https", "m
 // from 1 to 65535 when there is one, well-formed percent escapes, visible ASCII only, and no
 // more than `MAX_WEB_ADDRESS_BYTES`.
 bool isWebAddress(std::string_view address, Schemes schemes = WEB_SCHEMES);
+
+// Where a reply to a request for `from` may send it on, or nothing when it may not go there:
+// `location` as the reply put it, `resolved` as the HTTP library made it whole against `from`.
+// The target passes the same rule as an address that a caller names, and a request over https
+// stays on https.
+std::optional<std::string> redirectTarget(std::string_view from, std::string_view location,
+                                          std::string_view resolved);
 
 // Far longer than a link to a page or a picture needs to be.
 inline constexpr size_t MAX_WEB_ADDRESS_BYTES = 1024;

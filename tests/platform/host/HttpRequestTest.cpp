@@ -99,6 +99,61 @@ TEST_F(HttpRequestTest, FailsOnceAndWithoutShowingTheQuery) {
     EXPECT_THAT(bodies, IsEmpty());
 }
 
+// Each hop keeps to the rules of the address that the request began with. A refused one fails the
+// request and reaches no one; so does a hop past the cap.
+TEST_F(HttpRequestTest, ARedirectGoesOnlyWhereTheRequestItselfMayGo) {
+    test::LoopbackServer secure(test::LoopbackServer::Scheme::https);
+    test::LoopbackServer elsewhere;
+    Settings::i().set("network.trust_file", secure.trustFile());
+    secure.reply("/ok", "secret");
+    elsewhere.reply("/x", "fine");
+    const std::string port = elsewhere.url("").substr(elsewhere.url("").rfind(':'));
+    const std::string securePort = secure.url("").substr(secure.url("").rfind(':'));
+    struct Hop {
+        test::LoopbackServer& from;
+        std::string location;
+        bool followed;
+    };
+    const Hop hops[] = {
+        {server, "http://127.0.0.1" + port + "/x", true},
+        {server, "//127.0.0.1" + port + "/x", true},
+        {server, secure.url("/ok"), true},
+        {secure, "/ok", true},
+        {secure, "//127.0.0.1" + securePort + "/ok", true},
+        {secure, "http://127.0.0.1" + port + "/x", false},
+        {secure, "HTTP://127.0.0.1" + port + "/x", false},
+        {server, "http://user:pw@127.0.0.1" + port + "/x", false},
+        {server, "http://2130706433" + port + "/x", false},
+        {server, "http://0x7f.1" + port + "/x", false},
+        {server, "http://127.1" + port + "/x", false},
+        {server, "/\\127.0.0.1" + port + "/x", false},
+        {server, "ftp://127.0.0.1" + port + "/x", false},
+    };
+    for (const Hop& hop : hops) {
+        hop.from.redirect("/moved", hop.location);
+        bodies.clear();
+        errors.clear();
+        fetch(hop.from.url("/moved"));
+        EXPECT_EQ(bodies.size(), hop.followed ? 1 : 0) << hop.location;
+        EXPECT_EQ(errors.size(), hop.followed ? 0 : 1) << hop.location;
+        EXPECT_EQ(elsewhere.takeRequests().size() + secure.takeRequests("/ok").size(),
+                  hop.followed ? 1 : 0)
+            << hop.location;
+    }
+
+    // Eight redirects are followed, and a ninth is not.
+    for (int hop = 0; hop < 9; ++hop) {
+        server.redirect("/hop" + std::to_string(hop), "/hop" + std::to_string(hop + 1));
+    }
+    server.reply("/hop9", "ninth");
+    bodies.clear();
+    errors.clear();
+    fetch(server.url("/hop1"));
+    fetch(server.url("/hop0"));
+    EXPECT_THAT(bodies, ElementsAre("ninth"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("/hop0")));
+}
+
 TEST_F(HttpRequestTest, TimesOutOnTheClock) {
     server.setSilent(true);
     request->load(server.url("/ok"));
