@@ -7,7 +7,9 @@
 #include "app/G.h"
 #include "app/SoundPlayer.h"
 #include "app/StoreKitHandler.h"
+#include "platform/host/audio/Mixer.h"
 #include "servers/LocalServer.h"
+#include "support/TestSound.h"
 
 namespace test {
 namespace {
@@ -174,6 +176,45 @@ TEST_F(FocusTest, AScoresViewLeftWhileItFadesInLeavesTheNextGameOverScreenWorkin
     playGame(0);
     tapAndWait("stateGameOverGpu/btnStart");
     EXPECT_FALSE(isShown("stateGameOverGpu"));
+}
+
+// The theme on the main menu, recorded through a departure and a return and once without: the
+// two differ only by the glides, which add next to nothing to the theme's own steps, and from the
+// end of each glide the mix is silent or the same as ever.
+TEST_F(FocusTest, TheSoundGlidesOutWhenTheAppLeavesAndInWhenItComesBack) {
+    constexpr double LARGEST_STEP_ADDED = 0.002;
+    constexpr size_t GLIDE_SAMPLES = platform::Mixer::FADE_FRAMES * platform::AUDIO_SIDES;
+    const auto record = [this](bool leave) {
+        launchToMenu();
+        AudioCapture audio;
+        run(120);
+        const size_t left = audio.samples.size();
+        if (leave) device->deactivate();
+        pass(1);
+        const size_t back = audio.samples.size();
+        if (leave) device->activate();
+        pass(0.2);
+        return std::tuple(audio.samples, left, back);
+    };
+    const auto [heard, left, back] = record(true);
+    const auto [steady, leftSteady, backSteady] = record(false);
+    ASSERT_EQ(std::tie(left, back), std::tie(leftSteady, backSteady));
+    ASSERT_EQ(heard.size(), steady.size());
+
+    double added = 0;
+    for (size_t i = platform::AUDIO_SIDES; i < heard.size(); ++i) {
+        const auto step = [i](const std::vector<float>& mix) {
+            return std::abs(mix[i] - mix[i - platform::AUDIO_SIDES]);
+        };
+        added = std::max(added, double(step(heard) - step(steady)));
+    }
+    EXPECT_LE(added, LARGEST_STEP_ADDED);
+    EXPECT_GT(test::largestStep(std::span(steady).subspan(left, back - left)), LARGEST_STEP_ADDED)
+        << "the theme plays on";
+    EXPECT_TRUE(std::ranges::all_of(heard.begin() + left + GLIDE_SAMPLES, heard.begin() + back,
+                                    [](float sample) { return sample == 0; }));
+    EXPECT_TRUE(std::equal(heard.begin() + back + GLIDE_SAMPLES, heard.end(),
+                           steady.begin() + back + GLIDE_SAMPLES));
 }
 
 }  // namespace

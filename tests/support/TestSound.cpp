@@ -1,5 +1,7 @@
 #include "support/TestSound.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "bake/sound/Mp3Encoder.h"
@@ -22,6 +24,21 @@ platform::Bytes toneMp3(double seconds) {
     return bake::encodeMp3(tone);
 }
 
+double largestStep(std::span<const float> samples) {
+    double largest = 0;
+    for (size_t i = platform::AUDIO_SIDES; i < samples.size(); ++i) {
+        largest =
+            std::max(largest, std::abs(double(samples[i]) - samples[i - platform::AUDIO_SIDES]));
+    }
+    return largest;
+}
+
+float peakOf(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 AudioCapture::AudioCapture() {
     platform::Audio::i().onMixed.add({this, [this](std::span<const float> block) {
                                           samples.insert(samples.end(), block.begin(), block.end());
@@ -30,9 +47,7 @@ AudioCapture::AudioCapture() {
 
 double AudioCapture::takePeak() {
     if (samples.empty()) throw std::logic_error("no time has passed, so nothing was mixed");
-    float peak = 0;
-    for (const float sample : std::exchange(samples, {})) peak = std::max(peak, std::abs(sample));
-    return peak;
+    return peakOf(std::exchange(samples, {}));
 }
 
 }  // namespace test

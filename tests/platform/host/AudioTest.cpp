@@ -6,29 +6,22 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/RunScoped.h"
+#include "platform/base/Text.h"
 #include "platform/host/Application.h"
 #include "platform/host/Files.h"
 #include "platform/host/audio/Audio.h"
+#include "platform/host/audio/Mixer.h"
 #include "support/TestRun.h"
 #include "support/TestSound.h"
 
 namespace platform {
 namespace {
 
+using test::largestStep;
 using test::TONE_LEVEL;
 
 SoundPtr tone(double seconds) {
     return std::make_shared<Sound>(test::toneMp3(seconds));
-}
-
-// The largest change from one sample of a side to its next, which is heard as a click when it is
-// far larger than the sound's own.
-double largestStep(std::span<const float> samples) {
-    double largest = 0;
-    for (size_t i = AUDIO_SIDES; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(double(samples[i]) - samples[i - AUDIO_SIDES]));
-    }
-    return largest;
 }
 
 TEST(Sound, KeepsItsExactLengthAndStreamsOnlyWhenLong) {
@@ -112,6 +105,55 @@ TEST(Audio, AStopFadesOutWithNoStepLargerThanTheSoundsOwn) {
         capture.samples.clear();
         run.step();
         EXPECT_EQ(capture.takePeak(), 0) << "every stopped channel has ended";
+    }
+}
+
+// Each change is made at many points of a steady tone's wave, and may be followed 2 ms later,
+// during its glide, by another. The tone's own steps at the loudest gain, and a little more for
+// the glide, bound every step; once the last glide is over the tone is at its new gain.
+TEST(Audio, EveryChangeOfGainGlidesToItsNewGainWithinTheFade) {
+    constexpr double GLIDE_SHARE_OF_A_STEP = 0.02;
+    constexpr int64_t CYCLE_FRAMES = 100;
+    const struct {
+        const char* what;
+        double from;
+        double to;
+        // Where it ends up, by a second change during the glide when that is not `to`.
+        double last;
+        bool stopped;
+    } changes[] = {
+        {"to silence", 1, 0, 0, false},
+        {"from silence", 0, 1, 1, false},
+        {"above the recorded level", 0.5, 2, 2, false},
+        {"down from above it", 2, 0.5, 0.5, false},
+        {"turned back during its glide", 1, 0, 1, false},
+        {"stopped during its glide", 0, 2, 0, true},
+    };
+    const SoundPtr sound = tone(2);
+    const double own = largestStep(sound->samples());
+    for (const auto& [what, from, to, last, stopped] : changes) {
+        const double loudest = std::max({from, to, last});
+        for (int moment = 0; moment < 12; ++moment) {
+            SCOPED_TRACE(concat(what, ", moment ", moment));
+            test::TestRun run;
+            test::AudioCapture capture;
+            const SoundChannel channel = Audio::i().play(sound, from).value();
+            run.step(1, (3 + 7 * moment) / 1000.0);
+            channel.setGain(to);
+            EXPECT_EQ(channel.gain(), to) << "the new gain is read at once";
+            if (stopped || last != to) {
+                run.step(1, 0.002);
+                stopped ? channel.stop() : channel.setGain(last);
+            }
+            const size_t glideEnd = capture.samples.size() + Mixer::FADE_FRAMES * AUDIO_SIDES;
+            run.step(2);
+
+            EXPECT_LE(largestStep(capture.samples),
+                      loudest * (own + GLIDE_SHARE_OF_A_STEP * TONE_LEVEL));
+            const float peak = test::peakOf(
+                std::span(capture.samples).subspan(glideEnd, CYCLE_FRAMES * AUDIO_SIDES));
+            EXPECT_NEAR(peak, last * TONE_LEVEL, 0.01 * last + 1e-9);
+        }
     }
 }
 

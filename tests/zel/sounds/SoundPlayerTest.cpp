@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Random.h"
+#include "platform/base/Text.h"
 #include "platform/host/audio/Audio.h"
+#include "platform/host/audio/Mixer.h"
 #include "support/AllocationCounter.h"
 #include "support/TestRun.h"
 #include "support/TestSound.h"
@@ -101,6 +103,8 @@ TEST_F(SoundPlayerTest, AMutedCategoryRunsOnSilently) {
     player.play("flap");
     EXPECT_NEAR(heardGain(), 0.5, 0.05);
     player.setIsBgmOn(false);
+    // Once the music has glided to silence.
+    frames(1);
     EXPECT_EQ(heardGain(), 0);
     EXPECT_FALSE(player.isPlaying("music"));
     player.setIsSoundEffectOn(true);
@@ -111,6 +115,38 @@ TEST_F(SoundPlayerTest, AMutedCategoryRunsOnSilently) {
     player.setIsBgmOn(true);
     EXPECT_NEAR(heardGain(), 0.5, 0.05);
     EXPECT_THAT(liveIds(), ElementsAre("music"));
+}
+
+// Each category, switched off and on again at many points of a steady tone's wave: no step
+// beyond the tone's own at its volume, with a little to spare for the glide, and once the glide
+// is over the tone is silent or back at its volume.
+TEST_F(SoundPlayerTest, SwitchingACategoryGlidesWithoutAStep) {
+    constexpr double GLIDE_SHARE_OF_A_STEP = 0.02;
+    constexpr size_t CYCLE_SAMPLES = 100 * platform::AUDIO_SIDES;
+    const double own = test::largestStep(tone->samples());
+    for (const bool music : {true, false}) {
+        const char* id = music ? "music" : "flap";
+        const double volume = music ? 0.5 : 2;
+        for (int moment = 0; moment < 8; ++moment) {
+            SCOPED_TRACE(platform::concat(id, ", moment ", moment));
+            test::AudioCapture capture;
+            player.play(id);
+            run.step(1, (3 + 7 * moment) / 1000.0);
+            for (const bool on : {false, true}) {
+                const size_t glideEnd =
+                    capture.samples.size() + platform::Mixer::FADE_FRAMES * platform::AUDIO_SIDES;
+                music ? player.setIsBgmOn(on) : player.setIsSoundEffectOn(on);
+                frames(2);
+                const float peak =
+                    test::peakOf(std::span(capture.samples).subspan(glideEnd, CYCLE_SAMPLES));
+                EXPECT_NEAR(peak, on ? volume * TONE_LEVEL : 0, 0.01 * volume);
+            }
+            EXPECT_LE(test::largestStep(capture.samples),
+                      volume * (own + GLIDE_SHARE_OF_A_STEP * TONE_LEVEL));
+            player.stopSound(id);
+            frames(1);
+        }
+    }
 }
 
 TEST_F(SoundPlayerTest, StopEndsOnlyTheLastPlayAndAnOlderOneKeepsItsVolume) {

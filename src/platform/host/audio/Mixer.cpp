@@ -11,12 +11,12 @@ namespace {
 // How early a seamless end is signalled: longer than a frame at the game's slowest rate.
 constexpr int64_t SEAMLESS_LEAD_FRAMES = AUDIO_RATE * 6 / 10;
 
-// The share of the level that is left with that many frames of the fade to go: half a cosine
-// wave, which leaves the level without a kink at the start and at the end of the fade, so that the
-// fade adds far less to any step than the sound's own steps.
-float fadeLevel(int64_t framesLeft) {
+// The share of a glide's way that is still to go with that many of its frames left: half a cosine
+// wave, which leaves the level without a kink at the start and at the end of the glide, so that
+// the glide adds far less to any step than the sound's own steps.
+double wayLeft(int64_t framesLeft) {
     const double done = 1 - static_cast<double>(framesLeft) / Mixer::FADE_FRAMES;
-    return static_cast<float>((1 + std::cos(PI * done)) / 2);
+    return (1 + std::cos(PI * done)) / 2;
 }
 
 }  // namespace
@@ -29,9 +29,14 @@ std::optional<uint64_t> Mixer::play(const SoundPtr& sound, double gain, Audio::E
     if (sound->streamed() && !voice->stream) {
         voice->stream = std::make_unique<Mp3Stream>(sound->compressed());
     }
+    // A play spliced onto the tail of the last one goes on from the level that is heard.
+    if (voice->sound) {
+        glideTo(*voice, gain);
+    } else {
+        voice->gain = gain;
+    }
     voice->sound = sound;
     voice->id = ++lastId;
-    voice->gain = gain;
     voice->end += sound->frames();
     voice->ending = ending;
     voice->onEnd = onEnd;
@@ -43,7 +48,7 @@ std::optional<uint64_t> Mixer::play(const SoundPtr& sound, double gain, Audio::E
 Mixer::Voice* Mixer::voiceFor(const SoundPtr& sound) {
     Voice* chosen = nullptr;
     for (Voice& voice : voices) {
-        if (voice.sound == sound && voice.endTaken && !voice.fadeLeft) return &voice;
+        if (voice.sound == sound && voice.endTaken && !voice.stopped) return &voice;
         if (!voice.sound && !chosen) chosen = &voice;
     }
     return chosen;
@@ -51,7 +56,7 @@ Mixer::Voice* Mixer::voiceFor(const SoundPtr& sound) {
 
 Mixer::Voice* Mixer::find(uint64_t id) {
     const auto found = std::ranges::find(voices, id, &Voice::id);
-    return found != voices.end() && found->sound && !found->fadeLeft ? &*found : nullptr;
+    return found != voices.end() && found->sound && !found->stopped ? &*found : nullptr;
 }
 
 double Mixer::gain(uint64_t id) {
@@ -62,7 +67,7 @@ double Mixer::gain(uint64_t id) {
 
 void Mixer::setGain(uint64_t id, double value) {
     const std::lock_guard lock(mutex);
-    if (Voice* voice = find(id)) voice->gain = value;
+    if (Voice* voice = find(id)) glideTo(*voice, value);
 }
 
 void Mixer::stop(uint64_t id) {
@@ -73,20 +78,37 @@ void Mixer::stop(uint64_t id) {
 void Mixer::stopAll() {
     const std::lock_guard lock(mutex);
     for (Voice& voice : voices) {
-        if (voice.sound && !voice.fadeLeft) fadeOut(voice);
+        if (voice.sound && !voice.stopped) fadeOut(voice);
     }
 }
 
-// The voice is freed by `takeEnd` once the fade is over, and its end is not signalled.
+// A glide that is under way sets out again from where it has got to.
+void Mixer::glideTo(Voice& voice, double value) {
+    if (value == voice.gain) return;
+    voice.glideFrom = level(voice);
+    voice.gain = value;
+    voice.glideLeft = FADE_FRAMES;
+}
+
+double Mixer::level(const Voice& voice) {
+    if (voice.glideLeft == 0) return voice.gain;
+    return voice.gain + (voice.glideFrom - voice.gain) * wayLeft(voice.glideLeft);
+}
+
+// The voice is freed by `takeEnd` once the glide is over, and its end is not signalled.
 void Mixer::fadeOut(Voice& voice) {
-    voice.fadeLeft = FADE_FRAMES;
+    glideTo(voice, 0);
+    voice.stopped = true;
     voice.end = std::min(voice.end, voice.position + FADE_FRAMES);
     voice.endTaken = true;
 }
 
 void Mixer::skip(int64_t frames) {
     const std::lock_guard lock(mutex);
-    for (Voice& voice : voices) voice.position = std::min(voice.position + frames, voice.end);
+    for (Voice& voice : voices) {
+        voice.position = std::min(voice.position + frames, voice.end);
+        voice.glideLeft = std::max<int64_t>(voice.glideLeft - frames, 0);
+    }
 }
 
 void Mixer::mix(std::span<float> samples) {
@@ -99,7 +121,6 @@ void Mixer::mix(std::span<float> samples) {
 }
 
 bool Mixer::add(Voice& voice, std::span<float> samples) {
-    const auto gain = static_cast<float>(voice.gain);
     const bool heard = voice.position < voice.end;
     while (voice.position < voice.end && std::ssize(samples) >= AUDIO_SIDES) {
         const int64_t first = voice.position % voice.sound->frames();
@@ -107,21 +128,21 @@ bool Mixer::add(Voice& voice, std::span<float> samples) {
             voice.stream ? voice.stream->from(first)
                          : std::span(voice.sound->samples())
                                .subspan(static_cast<size_t>(first * AUDIO_SIDES));
-        // A fade may end the voice before the end of its sound.
+        // A stop may end the voice before the end of its sound.
         const int64_t frames =
             std::min<int64_t>({voice.sound->frames() - first, voice.end - voice.position,
                                std::min(std::ssize(samples), std::ssize(source)) / AUDIO_SIDES});
         const auto count = static_cast<size_t>(frames * AUDIO_SIDES);
-        if (voice.fadeLeft) {
-            for (size_t i = 0; i < count; i += AUDIO_SIDES) {
-                const float faded = gain * fadeLevel((*voice.fadeLeft)--);
-                for (size_t side = i; side < i + AUDIO_SIDES; ++side) {
-                    samples[side] += source[side] * faded;
-                }
+        size_t i = 0;
+        for (; i < count && voice.glideLeft > 0; i += AUDIO_SIDES) {
+            const auto gain = static_cast<float>(level(voice));
+            --voice.glideLeft;
+            for (size_t side = i; side < i + AUDIO_SIDES; ++side) {
+                samples[side] += source[side] * gain;
             }
-        } else {
-            for (size_t i = 0; i < count; ++i) samples[i] += source[i] * gain;
         }
+        const auto gain = static_cast<float>(voice.gain);
+        for (; i < count; ++i) samples[i] += source[i] * gain;
         samples = samples.subspan(count);
         voice.position += frames;
     }

@@ -12,11 +12,12 @@ namespace platform {
 
 // Adds up the playing sounds. `mix` may run on the sound card's thread, and frees nothing there;
 // everything else belongs to the game's thread. A play is named by an id that is never used again.
-// A stopped play fades out over a few milliseconds, since a sound cut dead is heard as a click.
+// A level that jumps is heard as a click, so every change of a play's gain, a stop among them,
+// glides to the new gain over a few milliseconds. A play starts at its gain, as its sound does.
 class Mixer {
 public:
     static constexpr int BLOCK_FRAMES = 1024;
-    // 5 ms.
+    // 5 ms, the length of every glide.
     static constexpr int64_t FADE_FRAMES = AUDIO_RATE / 200;
 
     struct End {
@@ -26,6 +27,7 @@ public:
 
     std::optional<uint64_t> play(const SoundPtr& sound, double gain, Audio::EndListener onEnd,
                                  Audio::Ending ending);
+    // The gain that was set last, which the play may still be gliding to.
     double gain(uint64_t id);
     void setGain(uint64_t id, double value);
     // The play's id is let go at once; it goes on being heard while it fades.
@@ -47,19 +49,25 @@ private:
         SoundPtr sound;  // null while the voice is free
         std::unique_ptr<Mp3Stream> stream;
         uint64_t id = 0;
+        // Where the glide goes, where it set out from, and its frames still to go.
         double gain = 0;
+        double glideFrom = 0;
+        int64_t glideLeft = 0;
         // Both count frames and run on across the plays that were spliced onto the voice.
         int64_t position = 0;
         int64_t end = 0;
         Audio::Ending ending = Audio::Ending::exact;
         Audio::EndListener onEnd;
         bool endTaken = false;
-        // Frames left of the fade after a stop; none while it is not stopped.
-        std::optional<int64_t> fadeLeft;
+        // A stopped voice glides to silence and is freed at the end of the glide.
+        bool stopped = false;
     };
 
     Voice* find(uint64_t id);
     Voice* voiceFor(const SoundPtr& sound);
+    static void glideTo(Voice& voice, double value);
+    // The gain of the voice's next frame.
+    static double level(const Voice& voice);
     static void fadeOut(Voice& voice);
     // True when the voice was heard.
     static bool add(Voice& voice, std::span<float> samples);
