@@ -8,6 +8,9 @@
 namespace gpu {
 class DisplayObject;
 }
+namespace platform {
+class DisplayState;
+}
 
 namespace drive {
 
@@ -22,6 +25,8 @@ public:
     virtual void setCollisions(bool on) = 0;
     // What an object reads as that shows a text without being a text field.
     virtual std::optional<std::string> textOf(const gpu::DisplayObject& object) const = 0;
+    // Whether the app is animating the object itself; an app without animations never is.
+    virtual bool isMoving(const platform::DisplayState&) const { return false; }
 };
 
 }  // namespace drive

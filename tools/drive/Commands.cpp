@@ -28,6 +28,13 @@ Value toValue(const Node& node) {
                    {"touchable", node.touchable}};
     if (node.text) members["text"] = *node.text;
     if (node.picture) members["picture"] = *node.picture;
+    if (node.texels) members["texels"] = Value::Array{node.texels->x, node.texels->y};
+    if (const auto& drawn = node.pixels) {
+        members["pixels"] = Value::Array{drawn->x, drawn->y, drawn->width, drawn->height};
+        members["smoothed"] = node.smoothed;
+    }
+    if (node.turned) members["turned"] = true;
+    if (node.moving) members["moving"] = true;
     return members;
 }
 

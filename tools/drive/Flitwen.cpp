@@ -6,6 +6,7 @@
 #include "app/SoundPlayer.h"
 #include "fw/play/StateGameGpu.h"
 #include "zel/gpu/GpuJuggler.h"
+#include "zel/tweens/ManualEasyTween.h"
 
 namespace drive {
 namespace {
@@ -65,6 +66,10 @@ void Flitwen::setCollisions(bool on) {
 std::optional<std::string> Flitwen::textOf(const gpu::DisplayObject& object) const {
     const auto* tile = dynamic_cast<const zel::GpuNumericTile*>(&object);
     return tile ? std::optional(tile->text()) : std::nullopt;
+}
+
+bool Flitwen::isMoving(const platform::DisplayState& object) const {
+    return zel::ManualEasyTween::isAnyRunningOn(object);
 }
 
 }  // namespace drive

@@ -11,6 +11,7 @@ public:
     platform::Value::Object state() const override;
     void setCollisions(bool on) override;
     std::optional<std::string> textOf(const gpu::DisplayObject& object) const override;
+    bool isMoving(const platform::DisplayState& object) const override;
 };
 
 }  // namespace drive

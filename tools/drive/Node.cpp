@@ -29,10 +29,12 @@ public:
             const Matrix transform = child->matrix().then(toScreen);
             Node node;
             node.rect = child->contentBounds(transform);
+            node.turned = transform.b != 0 || transform.c != 0;
+            node.moving = outer.moving || app.isMoving(*child);
             node.alpha = outer.alpha * std::clamp(child->alpha(), 0.0, 1.0);
             node.touchable = outer.touchable;
             node.object = child;
-            describe(*child, node);
+            describe(*child, node, transform);
 
             const auto* container = dynamic_cast<const Sprite*>(child.get());
             const bool isLayer = container && outer.path.empty() && child->name().empty();
@@ -51,15 +53,20 @@ public:
     std::vector<Node> nodes;
 
 private:
-    void describe(const gpu::DisplayObject& object, Node& node) const {
+    void describe(const gpu::DisplayObject& object, Node& node, const Matrix& transform) const {
         node.touchable = node.touchable && object.touchable();
         const auto* field = dynamic_cast<const gpu::TextField*>(&object);
         node.text = field ? field->text() : app.textOf(object);
         const auto* image = dynamic_cast<const gpu::Image*>(&object);
-        if (image && !image->texture()->name.empty()) node.picture = image->texture()->name;
+        if (!image) return;
+        if (!image->texture()->name.empty()) node.picture = image->texture()->name;
+        node.texels = platform::Point{image->texture()->width(), image->texture()->height()};
+        if (node.turned) return;
+        node.pixels = image->pixelsOn(transform);
+        node.smoothed = image->samplingOn(transform) != gpu::Smoothing::none;
     }
 
-    static void describe(const classic::DisplayObject& object, Node& node) {
+    static void describe(const classic::DisplayObject& object, Node& node, const Matrix&) {
         const auto* interactive = dynamic_cast<const classic::InteractiveObject*>(&object);
         node.touchable = node.touchable && interactive && interactive->mouseEnabled;
         if (const auto* field = dynamic_cast<const classic::TextField*>(&object)) {

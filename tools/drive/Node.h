@@ -22,6 +22,16 @@ struct Node {
     bool touchable = true;
     std::optional<std::string> text;
     std::optional<std::string> picture;
+    // A picture's size in its own pixels (texels), where it has one.
+    std::optional<platform::Point> texels;
+    // The device pixels that an upright picture of the GPU list covers as drawn, and whether it
+    // is smoothed there.
+    std::optional<platform::Rect> pixels;
+    bool smoothed = false;
+    // Rotated or skewed on the screen, by itself or by an ancestor: drawn off the pixel grid.
+    bool turned = false;
+    // A tween is running on it or on an ancestor.
+    bool moving = false;
     std::shared_ptr<platform::DisplayState> object;
 };
 

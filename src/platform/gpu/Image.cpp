@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/gpu/Painter.h"
+#include "platform/gpu/PixelGrid.h"
 
 namespace gpu {
 
@@ -18,6 +19,15 @@ void Image::setTexture(const TexturePtr& value) {
 
 void Image::readjustSize() {
     box = {0, 0, texture_->width(), texture_->height()};
+}
+
+platform::Rect Image::pixelsOn(const platform::Matrix& transform) const {
+    return PixelGrid::place(transform, box, {texture_->width(), texture_->height()});
+}
+
+Smoothing Image::samplingOn(const platform::Matrix& transform) const {
+    return PixelGrid::sampling(pixelsOn(transform), {texture_->width(), texture_->height()},
+                               smoothing_);
 }
 
 void Image::paint(Painter& painter, const PaintState& state) {

@@ -21,6 +21,11 @@ public:
     Smoothing smoothing() const { return smoothing_; }
     void setSmoothing(Smoothing value) { smoothing_ = value; }
 
+    // The pixels that it covers when drawn upright through `transform`, which must not turn it,
+    // and how it is sampled there.
+    platform::Rect pixelsOn(const platform::Matrix& transform) const;
+    Smoothing samplingOn(const platform::Matrix& transform) const;
+
     void paint(Painter& painter, const PaintState& state) override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/gpu/Batch.h"
 #include "platform/gpu/PaintState.h"
 
@@ -33,8 +35,10 @@ public:
     }
 
 private:
-    // The new quad with its places and colour set, or null when it cannot be seen.
+    // The new quad with its places and colour set, or null when it cannot be seen. An upright one
+    // covers `pixels`; without them it is turned.
     Batch::Corners* addQuad(const PaintState& state, const platform::Rect& area,
+                            const std::optional<platform::Rect>& pixels,
                             const Batch::Material& material, uint32_t rgb);
 
     RenderTarget& target;

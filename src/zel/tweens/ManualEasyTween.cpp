@@ -1,6 +1,34 @@
 #include "zel/tweens/ManualEasyTween.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/base/RunScoped.h"
+
 namespace zel {
+namespace {
+
+// Every tween that exists in the run, so that one can be found by its object.
+struct LiveTweens {
+    std::vector<const ManualEasyTween*> tweens;
+};
+
+}  // namespace
+
+ManualEasyTween::ManualEasyTween() {
+    platform::runScoped<LiveTweens>().tweens.push_back(this);
+}
+
+ManualEasyTween::~ManualEasyTween() {
+    if (LiveTweens* live = platform::findRunScoped<LiveTweens>()) std::erase(live->tweens, this);
+}
+
+bool ManualEasyTween::isAnyRunningOn(const platform::PropertyOwner& target) {
+    const LiveTweens* live = platform::findRunScoped<LiveTweens>();
+    return live && std::ranges::any_of(live->tweens, [&](const ManualEasyTween* tween) {
+               return tween->isPlaying && !tween->isOver && tween->obj.get() == &target;
+           });
+}
 
 ManualEasyTween& ManualEasyTween::init(const TweenTarget& target, std::string_view propertyName,
                                        Easing easing, const TweenEnd& fromValue,

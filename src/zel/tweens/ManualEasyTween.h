@@ -36,6 +36,15 @@ public:
     static constexpr Easing FUNC_ELASTIC_IN = TF::ELASTIC_IN;
     static constexpr Easing FUNC_ELASTIC_OUT = TF::ELASTIC_OUT;
 
+    ManualEasyTween();
+    ManualEasyTween(const ManualEasyTween&) = delete;
+    ManualEasyTween& operator=(const ManualEasyTween&) = delete;
+    ~ManualEasyTween() override;
+
+    // Whether a tween of this run is under way on that object, whatever its property: what tools
+    // ask to tell a picture at rest from one in motion.
+    static bool isAnyRunningOn(const platform::PropertyOwner& target);
+
     // Halts a running tween without a signal. Writes nothing, and keeps the listeners.
     ManualEasyTween& init(const TweenTarget& target, std::string_view propertyName, Easing easing,
                           const TweenEnd& fromValue, const TweenEnd& toValue, double seconds);

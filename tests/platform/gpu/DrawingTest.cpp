@@ -115,12 +115,32 @@ TEST_P(DrawingTest, SmoothingBelongsToTheImageNotTheTexture) {
     for (const int row : {0, 2, 4}) {
         const ImagePtr image = addImage(device.stage(), texture, 0, row);
         image->setWidth(8);
-        if (row == 2) image->setSmoothing(Smoothing::bilinear);
+        // Not a whole number of pixels to a texel, where smoothing has something to blend.
+        if (row == 2) {
+            image->setSmoothing(Smoothing::bilinear);
+            image->setWidth(7);
+        }
     }
     const Rows rows = rowsOf(device.shot());
     EXPECT_EQ(rows[0], "RRRRGGGG");
     EXPECT_THAT(rows[2], testing::HasSubstr("??"));
     EXPECT_EQ(rows[4], "RRRRGGGG");
+}
+
+// Each texel a whole square of pixels, so that a smoothed picture is as crisp as any, also where
+// its layout made it a hair larger than that and placed it between pixels.
+TEST_P(DrawingTest, AWholeNumberOfPixelsToATexelIsDrawnTexelForTexel) {
+    TestHost device({6, 4});
+    const TexturePtr texture = test::textureOf({"RG", "RG"});
+    const ImagePtr whole = addImage(device.stage(), texture, 0, 0);
+    whole->setWidth(6);
+    const ImagePtr nearly = addImage(device.stage(), texture, 0.49, 2);
+    nearly->setWidth(4.02);
+    for (const ImagePtr& image : {whole, nearly}) image->setSmoothing(Smoothing::bilinear);
+    const Rows rows = rowsOf(device.shot());
+    EXPECT_EQ(rows[0], "RRRGGG");
+    EXPECT_EQ(rows[2].substr(0, 4), "RRGG");
+    EXPECT_NE(rows[2][4], 'G');
 }
 
 TEST_P(DrawingTest, TheClassicListLiesAboveALetterboxedStageAndFollowsItsChanges) {
