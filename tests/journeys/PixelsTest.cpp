@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,27 @@ TEST_F(PixelsTest, ANestInTheShopShowsEachTexelAsAWholeSquare) {
             EXPECT_EQ(drawn.width, 70 * texel) << nest;
             EXPECT_EQ(unevenPixels(device->shot(), drawn, texel), 0) << nest;
         }
+    }
+}
+
+TEST_F(PixelsTest, TheTitleBobsByWholePixelsOfItsArt) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {960, 1704}, {1536, 2048}}) {
+        SCOPED_TRACE(concat(width, 'x', height));
+        options.settingsFile = offline.file();
+        options.screen = {width, height};
+        launchToMenu();
+        const int texel = platform::toInt(g().STAGE_SCALE * g().SCALE);
+        const double ground = device->node("clouds0/bg").pixels.value().y;
+        std::set<double> heights;
+        for (int frame = 0; frame < SECOND; ++frame) {
+            const drive::Node title = device->node("stateMainGpu/msgTitle");
+            ASSERT_TRUE(title.moving);
+            const double y = title.pixels.value().y;
+            EXPECT_EQ(std::fmod(y - ground, texel), 0) << "frame " << frame << " at " << y;
+            heights.insert(y);
+            stepFrame();
+        }
+        EXPECT_GT(heights.size(), 2u);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "fw/menus/StateMainGpu.h"
 
+#include <cmath>
+
 #include "app/Disk.h"
 #include "app/G.h"
 #include "app/Main.h"
@@ -49,13 +51,22 @@ StateMainGpu::StateMainGpu() {
 
 void StateMainGpu::startTitleBob() {
     const double reach = TITLE_BOB_REACH * msgTitle->height();
-    const double top = msgTitle->y() - reach;
-    const double bottom = msgTitle->y() + reach;
+    titleRestY = msgTitle->y();
     mtTitle
-        .addFromArray({{{msgTitle, "y", zel::TF::RI, top, bottom, TITLE_BOB_SECONDS},
-                        {msgTitle, "y", zel::TF::RO, bottom, top, TITLE_BOB_SECONDS},
+        .addFromArray({{{this, "titleBob", zel::TF::RI, -reach, reach, TITLE_BOB_SECONDS},
+                        {this, "titleBob", zel::TF::RO, reach, -reach, TITLE_BOB_SECONDS},
                         "repeatall"}})
         .start();
+}
+
+void StateMainGpu::setTitleBob(double units) {
+    titleBob_ = units;
+    msgTitle->setY(titleRestY + std::round(units / g.SCALE) * g.SCALE);
+}
+
+platform::Property StateMainGpu::property(std::string_view propertyName) {
+    if (propertyName != "titleBob") return Screen::property(propertyName);
+    return platform::Property::of<&StateMainGpu::titleBob, &StateMainGpu::setTitleBob>(*this);
 }
 
 void StateMainGpu::show() {

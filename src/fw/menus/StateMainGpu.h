@@ -36,10 +36,17 @@ public:
     // Where the title stands in its bob.
     double titleY() const { return msgTitle->y(); }
 
+    // Adds "titleBob": how far the title has bobbed from its place in the layout.
+    platform::Property property(std::string_view propertyName) override;
+
     platform::Member<gpu::TextField> tbxName{*this, "tbxName"};
 
 private:
     void startTitleBob();
+    double titleBob() const { return titleBob_; }
+    // The title moves by whole pixels of its art, as pixel art does: by less, its pixels would
+    // leave the grid of the sky and the buttons around it.
+    void setTitleBob(double units);
     void onShow();
     void wireButtons();
     void update(double ds) override;
@@ -67,6 +74,8 @@ private:
     DoubleCoinRefill refill{g};
     DoubleCoinMeter meter{g, *this};
     zel::ManualEasyTweenBidi mtTitle;
+    double titleRestY = 0;
+    double titleBob_ = 0;
     // The run's clock at the last back press that did not exit.
     std::optional<int32_t> keyboardBackExitTime;
     bool btnStartEventAdded = false;

@@ -105,7 +105,7 @@ TEST_F(DriverTest, ListsTheVisibleNodesOfBothLists) {
     EXPECT_EQ(platform::Json::print(answers.at(3)), platform::Json::print(parse(R"({"nodes": [
         {"path": "menu", "rect": [0, 20, 20, 12], "alpha": 0.5, "touchable": true},
         {"path": "menu/button", "rect": [2, 24, 16, 8], "alpha": 0.5, "touchable": true,
-         "picture": "red"},
+         "picture": "red", "texels": [8, 4], "pixels": [2, 24, 16, 8], "smoothed": false},
         {"path": "menu/2", "rect": [0, 20, 20, 2], "alpha": 0.5, "touchable": false, "text": "Hi"},
         {"path": "classic/input", "rect": [0, 0, 40, 10], "alpha": 1, "touchable": true,
          "text": "two words"}]})")));
