@@ -1,39 +1,30 @@
-#include <charconv>
+#include <chrono>
 #include <future>
+#include <thread>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/base/Text.h"
 #include "server/HttpListener.h"
+#include "servers/RawClient.h"
 
 namespace {
 
 using server::HttpLimits;
 using server::HttpListener;
+using test::RawClient;
 using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view REQUEST = "GET /page HTTP/1.1\r\nHost: here\r\n\r\n";
-// Far longer than any answer of these tests takes, so that a server that never answers fails the
-// test rather than holding it.
-constexpr timeval PATIENCE = {10, 0};
+constexpr std::string_view OPEN_HEAD = "GET /page HTTP/1.1\r\nX-Slow: ";
 constexpr int DRIP_MILLISECONDS = 100;
 constexpr int MAX_DRIPS = 100;
+// Room for a loaded machine between when the server should answer and when the test sees it.
+constexpr auto MARGIN = std::chrono::milliseconds(1500);
 
 std::optional<server::Document> page(const std::string& /*target*/) {
     return server::Document{"hello", "text/plain"};
-}
-
-int portOf(const HttpListener& listener) {
-    const std::string url = listener.url();
-    const std::string_view digits = std::string_view(url).substr(url.rfind(':') + 1);
-    int port = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), port);
-    return port;
 }
 
 std::string repeated(std::string_view piece, int times) {
@@ -42,67 +33,23 @@ std::string repeated(std::string_view piece, int times) {
     return text;
 }
 
-// A client that sends exactly the bytes that it is given, as slowly as it likes.
-class RawClient {
-public:
-    explicit RawClient(int port) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
-        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawClient() { close(fd); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    // Stops at the first failure, as when the server has closed the connection.
-    void send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-    }
-
-    // A byte at a time until the server answers, or for as long as the test is patient.
-    void drip() {
-        for (int i = 0; i < MAX_DRIPS; ++i) {
-            send("x");
-            pollfd wait = {fd, POLLIN, 0};
-            if (poll(&wait, 1, DRIP_MILLISECONDS) != 0) return;
-        }
-    }
-
-    // Until the server closes the connection or is silent too long.
-    std::string reply() {
-        std::string received;
-        char chunk[4096];
-        for (ssize_t count; (count = recv(fd, chunk, sizeof chunk, 0)) > 0;) {
-            received.append(chunk, static_cast<size_t>(count));
-        }
-        return received;
-    }
-
-private:
-    int fd;
-};
+// A byte at a time until the server answers, or for as long as the test is patient.
+void drip(RawClient& client) {
+    for (int i = 0; i < MAX_DRIPS && !client.answered(DRIP_MILLISECONDS); ++i) client.send("x");
+}
 
 TEST(HttpListener, AnswersAConnectionThatFindsEveryWorkerBusyAtOnceAndCutsOffASlowHead) {
     HttpLimits limits;
     limits.workers = 2;
     const HttpListener listener(HttpListener::ANY_FREE_PORT, page, limits);
-    const int port = portOf(listener);
 
     std::vector<std::unique_ptr<RawClient>> drippers;
     for (int i = 0; i < limits.workers; ++i) {
-        drippers.push_back(std::make_unique<RawClient>(port));
-        drippers.back()->send("GET /page HTTP/1.1\r\nX-Slow: ");
+        drippers.push_back(std::make_unique<RawClient>(listener.url()));
+        drippers.back()->send(OPEN_HEAD);
     }
     // Connections are taken in the order in which they came, so the drippers hold every worker.
-    RawClient turnedAway(port);
+    RawClient turnedAway(listener.url());
     turnedAway.send(REQUEST);
     EXPECT_THAT(turnedAway.reply(), StartsWith("HTTP/1.1 503 "));
 
@@ -110,7 +57,7 @@ TEST(HttpListener, AnswersAConnectionThatFindsEveryWorkerBusyAtOnceAndCutsOffASl
     std::vector<std::future<std::string>> answers;
     for (auto& dripper : drippers) {
         answers.push_back(std::async(std::launch::async, [client = std::move(dripper)] {
-            client->drip();
+            drip(*client);
             return client->reply();
         }));
     }
@@ -119,10 +66,12 @@ TEST(HttpListener, AnswersAConnectionThatFindsEveryWorkerBusyAtOnceAndCutsOffASl
     // A worker is free again once its dripper is gone, which comes a moment after the answer.
     std::string served;
     for (int attempt = 0; attempt < MAX_DRIPS && !served.starts_with("HTTP/1.1 200 "); ++attempt) {
-        RawClient client(port);
+        RawClient client(listener.url());
         client.send(REQUEST);
         served = client.reply();
-        if (!served.starts_with("HTTP/1.1 200 ")) poll(nullptr, 0, DRIP_MILLISECONDS);
+        if (!served.starts_with("HTTP/1.1 200 ")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(DRIP_MILLISECONDS));
+        }
     }
     EXPECT_THAT(served, testing::EndsWith("hello"));
 }
@@ -146,10 +95,38 @@ TEST(HttpListener, RefusesAHeadTooLargeOrWithTooManyFields) {
          requestLine + repeated("A: b\r\n", limits.headerFields) + "\r\n", "200"},
     };
     for (const auto& [what, head, status] : cases) {
-        RawClient client(portOf(listener));
+        RawClient client(listener.url());
         client.send(head);
         EXPECT_THAT(client.reply(), StartsWith(platform::concat("HTTP/1.1 ", status, ' '))) << what;
     }
+}
+
+TEST(HttpListener, RefusesAHeadThatNeverEndsOnceItHoldsTheCap) {
+    const HttpListener listener(HttpListener::ANY_FREE_PORT, page);
+    const HttpLimits limits;
+    RawClient client(listener.url());
+    // Short of twice the cap, so that a server that waits for the end of the head, or that
+    // measures the head only once it has more, answers 408 when its deadline passes.
+    client.send(OPEN_HEAD);
+    client.send(std::string(2 * limits.headBytes - 1 - OPEN_HEAD.size(), 'x'));
+    EXPECT_THAT(client.reply(), StartsWith("HTTP/1.1 431 "));
+}
+
+TEST(HttpListener, CutsOffADrippingHeadAtItsDeadlineHoweverOftenBytesCome) {
+    HttpLimits limits;
+    limits.headTime = std::chrono::milliseconds(1000);
+    const HttpListener listener(HttpListener::ANY_FREE_PORT, page, limits);
+    // Before the connection, which starts the server's count.
+    const Clock::time_point start = Clock::now();
+    RawClient client(listener.url());
+    client.send(OPEN_HEAD);
+    while (Clock::now() - start < limits.headTime + MARGIN && !client.answered(DRIP_MILLISECONDS)) {
+        client.send("x");
+    }
+    const Clock::duration took = Clock::now() - start;
+    EXPECT_THAT(client.reply(), StartsWith("HTTP/1.1 408 "));
+    EXPECT_GE(took, limits.headTime);
+    EXPECT_LT(took, limits.headTime + MARGIN);
 }
 
 }  // namespace
