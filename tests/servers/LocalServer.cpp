@@ -17,14 +17,20 @@ server::ServerOptions optionsFor(const TempFolder& documents) {
     return options;
 }
 
+// Of the game's own form, "00000000-0000-0000-0000-000000000012" for rank 12.
+std::string guidOfRank(int rank) {
+    const std::string digits = std::to_string(rank);
+    return platform::concat("00000000-0000-0000-0000-", std::string(12 - digits.size(), '0'),
+                            digits);
+}
+
 }  // namespace
 
 LocalServer::LocalServer() : running(optionsFor(documents)) {}
 
 void LocalServer::addPlayers(int count) {
     for (int rank = 1; rank <= count; ++rank) {
-        addPlayer(platform::concat("GUID-", rank), platform::concat("Player ", rank),
-                  count + 1 - rank);
+        addPlayer(guidOfRank(rank), platform::concat("Player ", rank), count + 1 - rank);
     }
 }
 

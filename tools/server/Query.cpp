@@ -5,6 +5,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/codec/PercentEncoding.h"
+#include "server/PlayerFields.h"
 
 namespace server {
 
@@ -27,15 +28,8 @@ const std::string& Query::raw(std::string_view name) const {
     return found->second;
 }
 
-std::string Query::text(std::string_view name, size_t maxUnits) const {
-    std::u16string units = platform::toUtf16(platform::percentUnescape(raw(name)));
-    std::erase_if(units, [](char16_t unit) { return unit < u' ' || unit >= 0xFFFE; });
-    if (units.size() > maxUnits) {
-        const bool splitsPair =
-            maxUnits > 0 && units[maxUnits - 1] >= 0xD800 && units[maxUnits - 1] <= 0xDBFF;
-        units.resize(splitsPair ? maxUnits - 1 : maxUnits);
-    }
-    return platform::toUtf8(units);
+std::string Query::text(std::string_view name) const {
+    return keptName(platform::percentUnescape(raw(name)));
 }
 
 int Query::integer(std::string_view name) const {

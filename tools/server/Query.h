@@ -21,9 +21,8 @@ public:
 
     // Printable ASCII, escapes left as they are.
     const std::string& raw(std::string_view name) const;
-    // Unescaped, without the characters that XML cannot carry, and cut after at most `maxUnits`
-    // UTF-16 code units, never inside a pair of them.
-    std::string text(std::string_view name, size_t maxUnits) const;
+    // Unescaped, and kept as a player's name is (`keptName`).
+    std::string text(std::string_view name) const;
     int integer(std::string_view name) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/codec/Sha1.h"
+#include "server/PlayerFields.h"
 
 namespace server {
 
@@ -11,14 +12,40 @@ namespace {
 using platform::Xml;
 
 constexpr int MAX_PAGE_ROWS = 100;
-// The game shows at most this many UTF-16 code units of a name. Kept to that, a window of the
-// game's 21 rows stays far under the 64 KiB that it takes of a reply, whatever the names hold.
-constexpr size_t MAX_NAME_UNITS = 64;
 constexpr int NO_RANK = -1;
 constexpr char SEPARATOR = '|';
 
+// The most that the game takes of a reply to getScores.
+constexpr size_t GAME_PAGE_BYTES = 64 << 10;
+// The longest page, from the fields' own bounds: each row's name written out at its longest, a
+// '"' for every unit ("&quot;"), every number at its longest, and room for each line's indent.
+constexpr size_t MAX_NUMBER_CHARS = 11;  // "-2147483648"
+constexpr size_t MAX_ESCAPED_UNIT_BYTES = 6;
+constexpr size_t MAX_INDENT_BYTES = 16;
+constexpr std::string_view ROW_FRAME = R"(<Score rank="" nickname="" points="" guid=""/>)";
+constexpr std::string_view PAGE_FRAME =
+    R"(<Response error="0" lid="" scope="" rangeStart="" rangeLength=""><Scores></Scores></Response>)";
+constexpr size_t MAX_ROW_BYTES = MAX_INDENT_BYTES + ROW_FRAME.size() + 2 * MAX_NUMBER_CHARS +
+                                 MAX_NAME_UNITS * MAX_ESCAPED_UNIT_BYTES + GUID_LENGTH;
+constexpr size_t MAX_PAGE_BYTES = 3 * MAX_INDENT_BYTES + PAGE_FRAME.size() +
+                                  MAX_LEADERBOARD_ID_LENGTH + 3 * MAX_NUMBER_CHARS +
+                                  MAX_PAGE_ROWS * MAX_ROW_BYTES;
+static_assert(MAX_PAGE_BYTES <= GAME_PAGE_BYTES, "a full page must fit what the game takes");
+
 Xml reply(int error = 0) {
     return Xml("Response").set("error", error);
+}
+
+const std::string& playerGuid(const Query& query) {
+    const std::string& guid = query.raw("guid");
+    if (!isPlayerGuid(guid)) throw BadQuery("guid is not a player id");
+    return guid;
+}
+
+const std::string& leaderboardId(const Query& query) {
+    const std::string& lid = query.raw("lid");
+    if (!isLeaderboardId(lid)) throw BadQuery("lid is not a leaderboard id");
+    return lid;
 }
 
 }  // namespace
@@ -40,39 +67,42 @@ std::optional<Xml> ScoreService::answer(std::string_view path, const Query& quer
 
 Xml ScoreService::updateUser(const Query& query) const {
     checkSignature(query, {"guid", "nickname", "tag"});
-    return reply().set("new",
-                       store.updateUser(query.raw("guid"), query.text("nickname", MAX_NAME_UNITS),
-                                        query.text("tag", MAX_NAME_UNITS)));
+    return reply().set(
+        "new", store.updateUser(playerGuid(query), query.text("nickname"), query.text("tag")));
 }
 
 Xml ScoreService::reportScore(const Query& query) const {
     checkSignature(query, {"guid", "lid", "points"});
-    store.reportScore(query.raw("lid"), query.raw("guid"), query.integer("points"));
+    store.reportScore(leaderboardId(query), playerGuid(query), query.integer("points"));
     return reply();
 }
 
 Xml ScoreService::getPlayerScore(const Query& query) const {
     checkSignature(query, {"guid", "lid", "scope"});
-    const std::optional<Standing> own = store.standing(query.raw("lid"), query.raw("guid"));
+    const std::optional<Standing> own = store.standing(leaderboardId(query), playerGuid(query));
     return reply().set("rank", own ? own->rank : NO_RANK).set("score", own ? own->points : 0);
 }
 
 Xml ScoreService::getScores(const Query& query) const {
     checkSignature(query, {"guid", "lid", "rangeLength", "rangeStart", "scope"});
+    playerGuid(query);  // refused unless of the game's form, though the page is anyone's
+    const std::string& lid = leaderboardId(query);
     const int start = std::max(1, query.integer("rangeStart"));
     const int length = std::clamp(query.integer("rangeLength"), 0, MAX_PAGE_ROWS);
-    const std::vector<Standing> page = store.page(query.raw("lid"), start, length);
+    const std::vector<Standing> page = store.page(lid, start, length);
 
     Xml document = reply();
-    document.set("lid", query.raw("lid")).set("scope", query.integer("scope"));
+    document.set("lid", lid).set("scope", query.integer("scope"));
     document.set("rangeStart", start).set("rangeLength", page.size());
     Xml& rows = document.add("Scores");
     for (const Standing& standing : page) {
-        rows.add("Score")
-            .set("rank", standing.rank)
-            .set("nickname", standing.nickname)
-            .set("points", standing.points)
-            .set("guid", standing.guid);
+        // Rows stored before the rules came may hold any name and id; a row without a guid is
+        // no player's own to the game.
+        Xml& row = rows.add("Score")
+                       .set("rank", standing.rank)
+                       .set("nickname", keptName(standing.nickname))
+                       .set("points", standing.points);
+        if (isPlayerGuid(standing.guid)) row.set("guid", standing.guid);
     }
     return document;
 }

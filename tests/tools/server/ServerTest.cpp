@@ -19,13 +19,24 @@ using testing::HasSubstr;
 
 // More than the server ever sends.
 constexpr size_t MAX_REPLY_BYTES = 1 << 20;
+// What the game takes of a reply to getScores.
+constexpr size_t GAME_PAGE_BYTES = 64 << 10;
+// Player ids of the game's own form.
+constexpr const char* ME = "5E1F0A2B-3C4D-4E5F-8A9B-0C1D2E3F4A5B";
+constexpr const char* OTHER = "0F9E8D7C-6B5A-4938-2716-05F4E3D2C1B0";
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
 
 // Every signature in this file was computed with sha1sum.
 class ServerTest : public testing::Test {
 protected:
-    std::optional<std::string> fetch(const std::string& url) {
+    std::optional<std::string> fetch(const std::string& url, size_t limit = MAX_REPLY_BYTES) {
         std::optional<std::string> body;
-        platform::HttpRequest request(MAX_REPLY_BYTES);
+        platform::HttpRequest request(limit);
         request.onComplete.add([&body](std::string_view text) { body = text; });
         request.load(url);
         EXPECT_TRUE(platform::HttpRequest::settle());
@@ -38,57 +49,98 @@ protected:
 };
 
 TEST_F(ServerTest, AnAwkwardNameAndAScoreComeBackAsTheyWereSent) {
-    const std::string rename =
-        "updateUser?guid=G1&nickname=Zo%EB+%3C%26%22%3E%uAC00%00%27%3B--&tag=and"
-        "&sig=83c5bd0a06fcb8fb4ba9b7079bfe39ea1642e6e6";
+    const std::string rename = platform::concat(
+        "updateUser?guid=", ME, "&nickname=Zo%EB+%3C%26%22%3E%uAC00%00%27%3B--&tag=and",
+        "&sig=266cc9887a42967f02e89a6fb386f60380fd0293");
     const std::string askRank =
-        "getPlayerScore?lid=L&scope=1&guid=G1&sig=84c0688d44894b09130fd8b3e81e26ffbce4504f";
+        platform::concat("getPlayerScore?lid=", test::LEADERBOARD_ID, "&scope=1&guid=", ME,
+                         "&sig=54b1eef83264830c7fb86490bb81a18b7c388597");
     EXPECT_TRUE(ask(rename).flag("new"));
     EXPECT_EQ(ask(rename).attribute("new"), "false");
     EXPECT_EQ(ask(askRank).integer("rank"), -1);
 
-    ask("reportScore?lid=L&guid=G1&points=-7&sig=87c4297c9d7d3c7b8770557ec01f53a029e45be6");
+    ask(platform::concat("reportScore?lid=", test::LEADERBOARD_ID, "&guid=", ME,
+                         "&points=-7&sig=4a0dc5dfe54226bb4430bb183a3ae7267b82653e"));
     EXPECT_EQ(ask(askRank), Xml::parse(R"(<Response error="0" rank="1" score="-7"/>)"));
-    EXPECT_EQ(ask("getScores?guid=G1&lid=L&scope=1&rangeStart=1&rangeLength=5"
-                  "&sig=df52225280a2ce7b0cc02ff779eab2487d254ec2"),
-              Xml::parse(R"(
-        <Response error="0" lid="L" scope="1" rangeStart="1" rangeLength="1"><Scores>
-            <Score rank="1" nickname="Zoë+&lt;&amp;&quot;&gt;가';--" points="-7" guid="G1"/>
-        </Scores></Response>)"));
+    EXPECT_EQ(ask(platform::concat("getScores?guid=", ME, "&lid=", test::LEADERBOARD_ID,
+                                   "&scope=1&rangeStart=1&rangeLength=5",
+                                   "&sig=b961fb27b2d8427c914fd88bafcbfbc3916ed324")),
+              Xml::parse(platform::concat(R"(
+        <Response error="0" lid="grp.3092.07.Flitwen.HighScores" scope="1" rangeStart="1"
+                  rangeLength="1"><Scores>
+            <Score rank="1" nickname="Zoë+&lt;&amp;&quot;&gt;가';--" points="-7" guid=")",
+                                          ME, R"("/>
+        </Scores></Response>)")));
 }
 
 TEST_F(ServerTest, KeepsANameToWhatTheGameShows) {
     const std::string sixtyThree(63, 'a');
     // Sixty-three letters, a pair of code units and one letter more.
-    ask(platform::concat("updateUser?guid=G1&nickname=", sixtyThree, "%uD83D%uDE00b&tag=and",
-                         "&sig=9ae564bdb0d8d3c47fb8087edb37e9c4f32ca07f"));
-    std::string hangul;
-    for (int i = 0; i < 70; ++i) hangul += "%uAC00";
-    ask(platform::concat("updateUser?guid=G2&nickname=", hangul, "&tag=", std::string(70, 'x'),
-                         "&sig=8e9aa82d6fb91bd8c17d20a2df74b4acee1c710f"));
+    ask(platform::concat("updateUser?guid=", ME, "&nickname=", sixtyThree,
+                         "%uD83D%uDE00b&tag=and&sig=b53956ebc006e2826cd3818b0f4ab359df995991"));
+    ask(platform::concat("updateUser?guid=", OTHER, "&nickname=", repeated("%uAC00", 70), "&tag=",
+                         std::string(70, 'x'), "&sig=b1eb8b83cc929156c3089af1f85ca4e2886d83c9"));
 
-    for (const char* guid : {"G1", "G2"}) local.scores().reportScore("L", guid, 1);
-    std::string sixtyFour;
-    for (int i = 0; i < 64; ++i) sixtyFour += "가";
-    EXPECT_THAT(local.scores().page("L", 1, 2),
-                ElementsAre(Standing{1, 1, "G1", sixtyThree}, Standing{2, 1, "G2", sixtyFour}));
+    for (const char* guid : {ME, OTHER}) local.scores().reportScore("L", guid, 1);
+    EXPECT_THAT(
+        local.scores().page("L", 1, 2),
+        ElementsAre(Standing{1, 1, ME, sixtyThree}, Standing{2, 1, OTHER, repeated("가", 64)}));
 }
 
 TEST_F(ServerTest, RefusesRequestsThatAreUnsignedAlteredOrMalformed) {
-    for (const char* request : {
-             "reportScore",
-             "reportScore?lid=L&guid=G1&points=99",
-             "reportScore?lid=L&guid=G1&points=999&sig=8574d87a8b270aad5ec3bc0c76523f2b9c47946c",
-             "reportScore?lid=L&guid=G1&points=x&sig=24e8893217132dac426b61f749d007b0c9b3beee",
-             // The signature of a getScores request, its fields divided anew.
-             "reportScore?lid=L|5|1&guid=G1&points=1&sig=df52225280a2ce7b0cc02ff779eab2487d254ec2",
-             "updateUser?guid=G1&nickname=a&tag=&sig=0",
-             "getPlayerScore?lid=L&scope=1&guid=G1&sig=0",
-             "getScores?guid=G1&lid=L&scope=1&rangeStart=1&rangeLength=5&sig=0",
-         }) {
-        EXPECT_EQ(ask(request).integer("error"), 1) << request;
+    const std::string me = ME;
+    const std::string requests[] = {
+        "reportScore",
+        "reportScore?lid=L&guid=" + me + "&points=99",
+        "reportScore?lid=L&guid=" + me + "&points=999&sig=5b4d5f2a063096574a0e569e76f0f7c0a0ac4b73",
+        "reportScore?lid=L&guid=" + me + "&points=x&sig=cd14758a6fbecdadd4275bebd338d7c8afe92ff3",
+        // The signature of a getScores request, its fields divided anew.
+        "reportScore?lid=L|5|1&guid=" + me +
+            "&points=1&sig=0f95ac1a845a1d3805d0c03279af091638619b1b",
+        "updateUser?guid=" + me + "&nickname=a&tag=&sig=0",
+        "getPlayerScore?lid=L&scope=1&guid=" + me + "&sig=0",
+        "getScores?guid=" + me + "&lid=L&scope=1&rangeStart=1&rangeLength=5&sig=0",
+        // Signed, but with a player id or leaderboard id that the game never sends.
+        "reportScore?lid=L&guid=5e1f0a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b&points=1"
+        "&sig=12ec415a3073f232083b675019def340bef15646",
+        "reportScore?lid=L&guid=5E1F0A2B-3C4D-4E5F-8A9B-0C1D2E3F4A5&points=1"
+        "&sig=001c9cf7b164ab1ef5d2c47fc922ee7abd4c6a6c",
+        "reportScore?lid=L&guid=5E1F0A2B3-C4D-4E5F-8A9B-0C1D2E3F4A5B&points=1"
+        "&sig=e9ba35b5b1ec17958287e534bae297098c45ad4c",
+        "reportScore?lid=L&guid=" + std::string(8050, '"') +
+            "&points=1&sig=2adc3bc373bcc63ef75d12279ad7a6e91e894291",
+        "reportScore?lid=" + std::string(49, 'a') + "&guid=" + me +
+            "&points=1&sig=22678cbb77523699ec3bc20592ae91a9dca0a1d0",
+        "reportScore?lid=L\"&guid=" + me + "&points=1&sig=20be928a6ecd881af61df8c137bd5c65edde9865",
+    };
+    for (const std::string& request : requests) {
+        EXPECT_EQ(ask(request).integer("error"), 1) << request.substr(0, 100);
     }
-    EXPECT_FALSE(local.scores().standing("L", "G1"));
+    for (const std::string& lid : {std::string("L"), std::string("L\""), std::string(49, 'a')}) {
+        EXPECT_THAT(local.scores().page(lid, 1, 10), ElementsAre()) << lid;
+    }
+}
+
+TEST_F(ServerTest, NoPageIsLongerThanTheGameTakesWhateverTheRowsHold) {
+    // As a server that kept any id and any name stored them.
+    for (int i = 0; i < 99; ++i) {
+        const std::string guid = platform::concat(std::string(8050, '"'), i);
+        local.scores().updateUser(guid, std::string(200, '"'), "");
+        local.scores().reportScore("L", guid, 1000 - i);
+    }
+    local.scores().updateUser(ME, "Me", "and");
+    local.scores().reportScore("L", ME, 1);
+
+    const std::optional<std::string> page =
+        fetch(platform::concat(local.url(), "getScores?guid=", ME, "&lid=L&scope=1&rangeStart=1",
+                               "&rangeLength=100&sig=65979637849fb63761d58ff40bafdc5da87872cb"),
+              GAME_PAGE_BYTES);
+    ASSERT_TRUE(page);
+    const std::vector<Xml> rows = Xml::parse(*page).child("Scores")->children;
+    ASSERT_EQ(rows.size(), 100);
+    EXPECT_EQ(rows[0].attribute("nickname"), std::string(64, '"'));
+    EXPECT_FALSE(rows[0].hasAttribute("guid"));
+    EXPECT_EQ(rows[99].attribute("guid"), ME);
 }
 
 TEST_F(ServerTest, TheHouseAdDocumentPointsToItsPictureOnThisPort) {
