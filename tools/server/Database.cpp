@@ -1,16 +1,22 @@
 #include "server/Database.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace server {
 
 namespace {
 
-// How long a statement waits for another process's lock on the file before it fails.
-constexpr int BUSY_MILLISECONDS = 2000;
+// Between two attempts at another connection's lock.
+constexpr auto LOCK_POLL = std::chrono::milliseconds(5);
 
 void check(int result) {
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
+    if (result == SQLITE_OK) return;
+    const bool busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+    if (busy) throw DatabaseBusy(sqlite3_errstr(result));
+    throw DatabaseError(sqlite3_errstr(result));
 }
 
 int bind(sqlite3_stmt* statement, int index, int64_t number) {
@@ -47,7 +53,14 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
     const int result = sqlite3_open(path.c_str(), &opened);
     connection.reset(opened);
     check(result);
-    check(sqlite3_busy_timeout(opened, BUSY_MILLISECONDS));
+    check(sqlite3_busy_handler(opened, keepWaiting, this));
+}
+
+int Database::keepWaiting(void* self, int /*attempts*/) {
+    const Clock::duration left = static_cast<Database*>(self)->lockDeadline - Clock::now();
+    if (left <= Clock::duration::zero()) return 0;
+    std::this_thread::sleep_for(std::min<Clock::duration>(left, LOCK_POLL));
+    return 1;
 }
 
 void Database::executeScript(const char* sql) {

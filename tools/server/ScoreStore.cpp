@@ -43,38 +43,58 @@ constexpr const char* PAGE = R"(
 
 }  // namespace
 
+template <class Operation>
+auto ScoreStore::withDatabase(Operation operation) {
+    // One deadline for both waits, so that a call queued behind others waits no longer in all.
+    const Database::Clock::time_point deadline = Database::Clock::now() + LOCK_WAIT;
+    const std::unique_lock lock(mutex, deadline);
+    if (!lock.owns_lock()) throw DatabaseBusy("the other requests held the database too long");
+    database.waitForLocksUntil(deadline);
+    if (!tablesMade) {
+        database.executeScript(SCHEMA);
+        tablesMade = true;
+    }
+    return operation();
+}
+
 ScoreStore::ScoreStore(const std::string& databasePath) : database(databasePath) {
-    database.executeScript(SCHEMA);
+    try {
+        withDatabase([] {});
+    } catch (const DatabaseBusy&) {
+        // Any other fault of the file is for the caller to hear of now.
+    }
 }
 
 bool ScoreStore::updateUser(std::string_view guid, std::string_view nickname,
                             std::string_view tag) {
-    const std::scoped_lock lock(mutex);
-    const bool known = database.query("SELECT 1 FROM players WHERE guid = ?", {guid}).next();
-    database.execute("INSERT OR REPLACE INTO players VALUES (?, ?, ?)", {guid, nickname, tag});
-    return !known;
+    return withDatabase([&] {
+        const bool known = database.query("SELECT 1 FROM players WHERE guid = ?", {guid}).next();
+        database.execute("INSERT OR REPLACE INTO players VALUES (?, ?, ?)", {guid, nickname, tag});
+        return !known;
+    });
 }
 
 void ScoreStore::reportScore(std::string_view lid, std::string_view guid, int points) {
-    const std::scoped_lock lock(mutex);
-    database.execute(KEEP_BEST, {lid, guid, points});
+    withDatabase([&] { database.execute(KEEP_BEST, {lid, guid, points}); });
 }
 
 std::optional<Standing> ScoreStore::standing(std::string_view lid, std::string_view guid) {
-    const std::scoped_lock lock(mutex);
-    Database::Rows row = database.query(STANDING, {lid, guid});
-    if (!row.next()) return std::nullopt;
-    return Standing{row.integer(0), row.integer(1), std::string(guid), row.text(2)};
+    return withDatabase([&]() -> std::optional<Standing> {
+        Database::Rows row = database.query(STANDING, {lid, guid});
+        if (!row.next()) return std::nullopt;
+        return Standing{row.integer(0), row.integer(1), std::string(guid), row.text(2)};
+    });
 }
 
 std::vector<Standing> ScoreStore::page(std::string_view lid, int firstRank, int count) {
-    const std::scoped_lock lock(mutex);
-    std::vector<Standing> standings;
-    Database::Rows rows = database.query(PAGE, {lid, count, firstRank - 1});
-    for (int rank = firstRank; rows.next(); ++rank) {
-        standings.push_back({rank, rows.integer(0), rows.text(1), rows.text(2)});
-    }
-    return standings;
+    return withDatabase([&] {
+        std::vector<Standing> standings;
+        Database::Rows rows = database.query(PAGE, {lid, count, firstRank - 1});
+        for (int rank = firstRank; rows.next(); ++rank) {
+            standings.push_back({rank, rows.integer(0), rows.text(1), rows.text(2)});
+        }
+        return standings;
+    });
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,9 +21,15 @@ struct Standing {
 };
 
 // The players, and each one's best score on each leaderboard. No two players share a rank: of
-// equal scores, the one reached first stands higher. Any thread may call it.
+// equal scores, the one reached first stands higher. Any thread may call it; a call waits at most
+// LOCK_WAIT in all, behind the other calls and then for another process's lock on the file, and
+// throws DatabaseBusy after that.
 class ScoreStore {
 public:
+    static constexpr std::chrono::milliseconds LOCK_WAIT{2000};
+
+    // Waits for the file as a call does; when another process holds it longer, the tables are
+    // made by the first call after the lock has passed.
     explicit ScoreStore(const std::string& databasePath);
 
     // True when the player is new.
@@ -35,8 +42,13 @@ public:
     std::vector<Standing> page(std::string_view lid, int firstRank, int count);
 
 private:
-    std::mutex mutex;
+    // Runs `operation` on the database, once the tables are there.
+    template <class Operation>
+    auto withDatabase(Operation operation);
+
+    std::timed_mutex mutex;
     Database database;
+    bool tablesMade = false;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "platform/host/Files.h"
 #include "platform/host/HttpRequest.h"
 #include "servers/LocalServer.h"
+#include "servers/RawClient.h"
 #include "support/Paths.h"
 
 namespace {
@@ -24,6 +26,8 @@ constexpr size_t GAME_PAGE_BYTES = 64 << 10;
 // Player ids of the game's own form.
 constexpr const char* ME = "5E1F0A2B-3C4D-4E5F-8A9B-0C1D2E3F4A5B";
 constexpr const char* OTHER = "0F9E8D7C-6B5A-4938-2716-05F4E3D2C1B0";
+// Room for a loaded machine between when the server should answer and when the test sees it.
+constexpr auto MARGIN = std::chrono::milliseconds(1500);
 
 std::string repeated(std::string_view piece, int times) {
     std::string text;
@@ -205,6 +209,52 @@ TEST(ScoreStore, WaitsForALockThatAnotherConnectionHoldsForAMoment) {
     EXPECT_NO_THROW(store.reportScore("L", "a", 5));
     holder.join();
     EXPECT_EQ(store.standing("L", "a"), (Standing{1, 5, "a", ""}));
+}
+
+TEST(ScoreServer, ComesUpAndAnswersInTimeWhileAnotherProcessHoldsTheFile) {
+    using Clock = std::chrono::steady_clock;
+    const test::TempFolder folder;
+    server::Database other(folder / "scores.db");
+    other.executeScript("BEGIN EXCLUSIVE");
+    server::ServerOptions options;
+    options.key = test::SIGNING_KEY;
+    options.databasePath = folder / "scores.db";
+    server::Server running(options);
+
+    const char* const writes[] = {
+        "reportScore?lid=L&guid=00000000-0000-0000-0000-000000000001&points=1"
+        "&sig=cd09fcf20464fed2a340b5ce34068c6b1b44c472",
+        "reportScore?lid=L&guid=00000000-0000-0000-0000-000000000002&points=1"
+        "&sig=beb88188b6441a2cd02be585bbbefe72f9b0276e",
+        "reportScore?lid=L&guid=00000000-0000-0000-0000-000000000003&points=1"
+        "&sig=f2d5dd51566bbcc248a4ccf5d1e19bacd642cccf",
+        "reportScore?lid=L&guid=00000000-0000-0000-0000-000000000004&points=1"
+        "&sig=d8f1c588c5358be2f2a809f954773009a3638ea0",
+    };
+    const auto send = [&running](std::string_view request) {
+        test::RawClient client(running.url());
+        client.send(platform::concat("GET /", request, " HTTP/1.1\r\nHost: here\r\n\r\n"));
+        return client.reply();
+    };
+    // All at once, so that each waits behind the others as well as for the lock.
+    std::vector<std::future<std::pair<std::string, Clock::duration>>> answers;
+    for (const char* write : writes) {
+        answers.push_back(std::async(std::launch::async, [&send, write] {
+            const Clock::time_point start = Clock::now();
+            std::string reply = send(write);
+            return std::pair(std::move(reply), Clock::now() - start);
+        }));
+    }
+    for (auto& answer : answers) {
+        const auto [reply, took] = answer.get();
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 500 "));
+        EXPECT_LT(took, server::ScoreStore::LOCK_WAIT + MARGIN);
+    }
+
+    other.executeScript("COMMIT");
+    EXPECT_THAT(send(writes[0]), testing::EndsWith(R"(<Response error="0"/>)"));
+    EXPECT_THAT(running.scores().page("L", 1, 10),
+                ElementsAre(Standing{1, 1, "00000000-0000-0000-0000-000000000001", ""}));
 }
 
 }  // namespace
