@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "fw/Fade.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/host/Application.h"
@@ -22,6 +24,8 @@ public:
     // Hands a key to the listeners of `G::onKeyDown`. While a popup is shown the topmost one alone
     // answers it, and no screen that listens hears it.
     static void dispatchKey(platform::KeyEvent& event);
+    // Whether a popup, or an overlay of the classic list, takes the keys before every screen.
+    static bool keysTakenAbove();
 
     // Makes a member touchable and calls `handler` when a touch begins on it.
     static void wireButton(gpu::DisplayObject& button, const TouchHandler& handler);
@@ -53,6 +57,9 @@ protected:
     void setListeningToKeys(bool on);
     virtual void update(double /*ds*/) {}
     virtual void onKeyDown(platform::KeyEvent& /*event*/) {}
+    // For how long, in seconds, this screen has heard the keys with nothing above it to take them
+    // first: the keys that follow close on those that closed a popup are still the same burst.
+    double keysOwnedFor() const;
     // A popup that is shown holds the keys of all beneath it, and answers them itself.
     virtual bool holdsKeys() const { return false; }
     virtual void answerKey(platform::KeyEvent& /*event*/) {}
@@ -63,10 +70,13 @@ private:
     // Drawn last, so topmost first; what lies inside a screen is that screen's own affair.
     static Screen* topmostKeyHolder(gpu::DisplayObject& object);
     void relayKey(platform::KeyEvent& event);
+    void frame(double ds);
 
     Fade fade{*this};
     bool updating = false;
     bool listeningToKeys = false;
+    // By the run's clock.
+    int32_t listeningSince = 0;
 };
 
 }  // namespace flitwen

@@ -12,8 +12,10 @@ namespace {
 
 using flitwen::Disk;
 using flitwen::G;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class NameEntryTest : public Journey {
 protected:
@@ -156,11 +158,47 @@ TEST_F(NameEntryTest, BackClosesEitherNameBoxUnsavedAndIsNoStepTowardLeaving) {
         EXPECT_TRUE(isShown("stateMainGpu/btnStart"));
         EXPECT_TRUE(saveOnDisk()[Disk::KEY_PLAYER_NAME].isNull());
 
-        // The first press on the menu itself opens the window in which a second one leaves.
+        // Once the menu has had the keys for a moment, its first press opens the window in which
+        // a second one leaves.
+        pass(0.3);
         pressBack();
         EXPECT_THAT(takeReports(), IsEmpty());
         pressBack();
         EXPECT_THAT(takeReports(), ElementsAre("exit"));
+    }
+}
+
+// Keys as a fast hand presses them, two frames apart: those that follow the one that closed the
+// name box are not the menu's double back, which still leaves a moment later.
+TEST_F(NameEntryTest, NoBurstOfKeysThatClosesTheNameBoxLeavesTheGame) {
+    namespace KeyCode = platform::KeyCode;
+    const struct {
+        std::optional<std::string> name;
+        const char* opener;
+        std::vector<int> keys;
+    } bursts[] = {
+        {std::nullopt, "stateMainGpu/btnStart", {KeyCode::BACK, KeyCode::BACK, KeyCode::BACK}},
+        {"Wren", "tbxNameHitArea", {KeyCode::BACK, KeyCode::BACKSPACE, KeyCode::DELETE}},
+        {"Wren", "tbxNameHitArea", {'X', KeyCode::ENTER, KeyCode::BACKSPACE, KeyCode::BACKSPACE}},
+    };
+    for (const auto& [name, opener, keys] : bursts) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        presetSave([&name](Disk& disk) { disk.setPlayerName(name); });
+        launchToMenu();
+        takeReports();
+        tapAndWait(opener);
+        for (const int key : keys) {
+            device->key(key);
+            run(2);
+        }
+        EXPECT_FALSE(isShown("stateKeyboardGpu"));
+        EXPECT_THAT(takeReports(), Not(Contains("exit")));
+
+        pass(0.3);
+        pressBack();
+        run(2);
+        pressBack();
+        EXPECT_THAT(takeReports(), Contains("exit"));
     }
 }
 

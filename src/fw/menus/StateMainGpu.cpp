@@ -138,6 +138,9 @@ void StateMainGpu::onKeyDown(platform::KeyEvent& event) {
 }
 
 void StateMainGpu::handleBack() {
+    // What is left of a burst of keys that closed a popup is no step toward leaving: a press
+    // counts only once the menu has had the keys to itself for as long as it takes to fade in.
+    if (keysOwnedFor() < FADE_SECONDS) return;
     const int32_t now = platform::Clock::i().millis();
     if (keyboardBackExitTime &&
         platform::wrappingSub(now, *keyboardBackExitTime) < EXIT_WINDOW_MILLIS) {

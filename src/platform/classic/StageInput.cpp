@@ -78,6 +78,10 @@ bool StageInput::keyDown(int keyCode) {
     return swallower != nullptr;
 }
 
+bool StageInput::holdsKeys() {
+    return focus() || topmostKeySwallower(root);
+}
+
 bool StageInput::textInput(std::string_view typed) {
     const auto field = focus();
     if (field) field->type(typed);

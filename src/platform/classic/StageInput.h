@@ -24,6 +24,8 @@ public:
     bool textInput(std::string_view typed);
 
     platform::Point pointer() const { return pointer_; }
+    // Whether a key would stay here: a field is being edited, or something shown swallows keys.
+    bool holdsKeys();
 
     // The input field being edited, or null. One that is hidden or removed loses the focus.
     std::shared_ptr<TextField> focus();
