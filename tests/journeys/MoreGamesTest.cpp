@@ -1,7 +1,10 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "Journey.h"
 #include "app/G.h"
+#include "platform/host/Links.h"
 
 namespace test {
 namespace {
@@ -9,6 +12,8 @@ namespace {
 using platform::BitmapData;
 using platform::Rect;
 using platform::toInt;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The menus show fewer than 50 colours; smoothing that blends art pixels makes thousands.
 constexpr size_t MOST_COLOURS = 256;
@@ -43,6 +48,50 @@ bool onGrid(const Rect& area, int side) {
 }
 
 using MoreGamesTest = Journey;
+
+// Each link as its address, and nothing else that left the game.
+std::vector<std::string> linksIn(const std::vector<std::string>& reports) {
+    std::vector<std::string> links;
+    for (const std::string& report : reports) {
+        if (report.find("://") != std::string::npos) links.push_back(report);
+    }
+    return links;
+}
+
+// The taps of a burst, a frame apart, land on a link while the app is still there, or, on a phone
+// that the first of them sent away, once it is back.
+TEST_F(MoreGamesTest, OneBurstOfTapsOpensALinkOnce) {
+    const struct {
+        const char* opener;
+        const char* row;
+        const char* link;
+    } rows[] = {
+        {nullptr, "btnRate", "market://details?id=air.A3092.A07.Flitwen"},
+        {"btnMores", "btnQuendra", "market://details?id=air.A3092.A00.Quendra"},
+    };
+    launchToMenu();
+    takeReports();
+    // The rate button opens only a store that is there.
+    platform::Links::i().probe = [] { return true; };
+    for (const auto& [opener, row, link] : rows) {
+        SCOPED_TRACE(row);
+        if (opener) tapAndWait(opener);
+        device->tap(row);
+        run(1);
+        device->tap(row);
+        EXPECT_THAT(linksIn(takeReports()), ElementsAre(link));
+
+        device->deactivate();
+        pass(5);
+        device->activate();
+        device->tap(row);
+        EXPECT_THAT(linksIn(takeReports()), IsEmpty());
+
+        pass(1);
+        device->tap(row);
+        EXPECT_THAT(linksIn(takeReports()), ElementsAre(link)) << "a later tap is a new one";
+    }
+}
 
 TEST_F(MoreGamesTest, ThePicturesShowEveryArtPixelAsAWholeSquareOfTheScreen) {
     // Each of the four scales, the odd one too.
