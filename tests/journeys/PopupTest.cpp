@@ -145,6 +145,19 @@ TEST_F(NameEntryTest, TheDesktopTypesInTheCaseTypedAndEnterIsOk) {
     EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "johnw2[]-_@");
 }
 
+TEST_F(NameEntryTest, EitherEnterKeyIsOk) {
+    for (const int enter : {platform::KeyCode::ENTER, platform::KeyCode::NUMPAD_ENTER}) {
+        SCOPED_TRACE(enter);
+        presetSave([](Disk& disk) { disk.setPlayerName("Wren"); });
+        launchToMenu();
+        tapAndWait("tbxNameHitArea");
+        device->type("x");
+        device->key(enter);
+        EXPECT_FALSE(isShown("stateKeyboardGpu"));
+        EXPECT_EQ(saveOnDisk()[Disk::KEY_PLAYER_NAME], "Wrenx");
+    }
+}
+
 TEST_F(NameEntryTest, BackClosesEitherNameBoxUnsavedAndIsNoStepTowardLeaving) {
     for (const char* opener : {"stateMainGpu/btnStart", "tbxNameHitArea"}) {
         SCOPED_TRACE(opener);

@@ -56,7 +56,7 @@ void StateKeyboardGpu::answerKey(platform::KeyEvent& event) {
     namespace KeyCode = platform::KeyCode;
     if (event.keyCode == KeyCode::BACKSPACE || event.keyCode == KeyCode::DELETE) {
         deleteLast();
-    } else if (event.keyCode == KeyCode::ENTER) {
+    } else if (event.isEnter()) {
         onOK.dispatch(*this);
     } else if (event.keyCode == KeyCode::BACK) {
         onCancel.dispatch(*this);

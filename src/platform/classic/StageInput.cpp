@@ -66,7 +66,8 @@ bool StageInput::keyDown(int keyCode) {
     namespace KeyCode = platform::KeyCode;
     // F1 means nothing to a text, so it still serves as a shortcut.
     if (const auto field = focus(); field && keyCode != KeyCode::F1) {
-        if (keyCode == KeyCode::BACK || (keyCode == KeyCode::ENTER && !field->multiline)) {
+        const platform::KeyEvent key{keyCode};
+        if (keyCode == KeyCode::BACK || (key.isEnter() && !field->multiline)) {
             setFocus(nullptr);
         } else {
             field->pressKey(keyCode);

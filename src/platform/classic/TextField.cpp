@@ -79,7 +79,8 @@ void TextField::pressKey(int keyCode) {
         case platform::KeyCode::DELETE: return replace(caret, next, {});
         case platform::KeyCode::LEFT: return update(caret, previous);
         case platform::KeyCode::RIGHT: return update(caret, next);
-        case platform::KeyCode::ENTER: return type("\n");
+        case platform::KeyCode::ENTER:
+        case platform::KeyCode::NUMPAD_ENTER: return type("\n");
         default: return;
     }
 }

@@ -12,6 +12,8 @@ namespace platform {
 namespace KeyCode {
 inline constexpr int BACKSPACE = 8;
 inline constexpr int ENTER = 13;
+// The keypad's own Enter, told apart from the other.
+inline constexpr int NUMPAD_ENTER = 108;
 inline constexpr int SHIFT = 16;
 inline constexpr int SPACE = 32;
 inline constexpr int LEFT = 37;
@@ -44,6 +46,7 @@ struct KeyEvent {
         return keyCode == KeyCode::BACK || keyCode == KeyCode::BACKSPACE ||
                keyCode == KeyCode::DELETE;
     }
+    bool isEnter() const { return keyCode == KeyCode::ENTER || keyCode == KeyCode::NUMPAD_ENTER; }
 };
 
 // The app cannot go on. The frame loop survives every other exception; for this one the host

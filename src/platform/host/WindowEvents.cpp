@@ -23,8 +23,8 @@ std::optional<int> keyCodeOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::BACK;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::ENTER;
+        case SDLK_RETURN: return KeyCode::ENTER;
+        case SDLK_KP_ENTER: return KeyCode::NUMPAD_ENTER;
         case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
         case SDLK_DELETE: return KeyCode::DELETE;
         case SDLK_LSHIFT:

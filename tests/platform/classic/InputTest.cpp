@@ -137,12 +137,15 @@ TEST_F(ClassicInput, AnInputFieldTakesTypingWithinItsLimitsUntilItLosesTheFocus)
     EXPECT_EQ(field->text(), "1한.2");
 
     EXPECT_FALSE(tap(200, 200));
-    tap(5, 5);
-    EXPECT_TRUE(input.keyDown(KeyCode::ENTER));
+    for (const int enter : {KeyCode::ENTER, KeyCode::NUMPAD_ENTER}) {
+        tap(5, 5);
+        EXPECT_TRUE(input.keyDown(enter));
+    }
     tap(5, 5);
     field->setVisible(false);
     EXPECT_FALSE(input.keyDown(KeyCode::BACKSPACE));
-    EXPECT_THAT(heard, ElementsAre("out", "out", "out"));
+    EXPECT_THAT(heard, ElementsAre("out", "out", "out", "out"));
+    EXPECT_EQ(field->text(), "1한.2");
 }
 
 TEST_F(ClassicInput, TheTopmostVisibleOverlaySwallowsKeys) {

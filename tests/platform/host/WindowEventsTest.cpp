@@ -56,9 +56,11 @@ protected:
 };
 
 TEST_F(WindowEventsTest, KeysArriveByTheirNamesAndTypedTextGoesNowhere) {
-    EXPECT_THAT(deliver({Press{SDLK_a}, Press{SDLK_2, true}, "@", Press{SDLK_MINUS},
-                         Press{SDLK_LSHIFT}, Press{SDLK_ESCAPE}, Press{SDLK_PERIOD}}),
-                ElementsAre('A', '2', '-', KeyCode::SHIFT, KeyCode::BACK));
+    EXPECT_THAT(
+        deliver({Press{SDLK_a}, Press{SDLK_2, true}, "@", Press{SDLK_MINUS}, Press{SDLK_LSHIFT},
+                 Press{SDLK_ESCAPE}, Press{SDLK_PERIOD}, Press{SDLK_RETURN}, Press{SDLK_KP_ENTER}}),
+        ElementsAre('A', '2', '-', KeyCode::SHIFT, KeyCode::BACK, KeyCode::ENTER,
+                    KeyCode::NUMPAD_ENTER));
 }
 
 TEST_F(WindowEventsTest, WhileKeysTypeCharactersTheTextSaysWhichKeyWasPressedAndInWhichCase) {
