@@ -187,6 +187,25 @@ TEST_F(AdsTest, TheHouseAdWaitsForTheSecondLaunchAndComesOnceADay) {
     EXPECT_FALSE(device->find("houseAd"));
 }
 
+// Backs two frames apart: the one that closed the house ad leaves the rest no double back.
+TEST_F(AdsTest, ABurstOfBacksThatClosesTheHouseAdLeavesTheGameRunning) {
+    launchOnline();
+    launchOnline();
+    ASSERT_TRUE(device->find("houseAd"));
+    takeReports();
+    for (int press = 0; press < 3; ++press) {
+        pressBack();
+        run(2);
+    }
+    EXPECT_FALSE(device->find("houseAd"));
+    EXPECT_THAT(takeReports(), IsEmpty());
+
+    pass(0.3);
+    pressBack();
+    pressBack();
+    EXPECT_THAT(takeReports(), ElementsAre("exit"));
+}
+
 // Each of these opened when it was the house ad's link, and each would run or reach something other
 // than the store or a site, or hide what it is.
 TEST_F(AdsTest, AHouseAdOpensOnlyAWellFormedLinkToASiteOrTheStore) {
