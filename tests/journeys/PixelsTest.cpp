@@ -22,7 +22,9 @@ constexpr int SECOND = 60;
 
 // Pictures that the design lets stand off the grid, by the end of their path, and why. Pictures
 // that turn (the bird in flight, the reward popup's rays) and pictures in a tween or a fade are
-// left out by the rule itself.
+// left out by the rule itself. So are three sizes: 1280x1920 borrows the 640x960 pack at twice its
+// size, and the 750x1334 and 1242x2208 stages stretch the art, so none is a whole number of device
+// pixels to a texel. The house ad's box may scale its picture, but at these sizes it lands whole.
 const std::map<std::string, std::string, std::less<>> EXCEPTIONS = {
     {"stateMainGpu/dcGauge", "its width is the refill's progress"},
 };
