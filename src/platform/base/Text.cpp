@@ -56,33 +56,55 @@ struct CodeRange {
     char32_t first;
     char32_t last;
 };
-constexpr std::array<CodeRange, 18> SHOWS_NOTHING_OR_A_BOX = {{
-    {0x00, 0x1F},  // controls
-    {0x7F, 0x9F},
-    {0xAD, 0xAD},  // the soft hyphen
-    {0x061C, 0x061C},
-    {0x115F, 0x1160},  // Hangul fillers
-    {0x180E, 0x180E},
-    {0x200B, 0x200F},  // zero-width characters and direction marks
-    {0x202A, 0x202E},  // embeddings and overrides
-    {0x2060, 0x206F},  // the word joiner, invisible operators, isolates
-    {0x2800, 0x2800},  // the braille blank
-    {0x3164, 0x3164},  // the Hangul filler
-    {0xFDD0, 0xFDEF},  // noncharacters
-    {0xFEFF, 0xFEFF},  // the byte-order mark
-    {0xFFA0, 0xFFA0},  // the halfwidth Hangul filler
-    {0xFFF9, 0xFFFB},  // interlinear annotation
-    {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A},
+constexpr std::array<CodeRange, 22> SHOWS_NOTHING_OR_A_BOX = {{
+    {0x00, 0x1F},        // C0 controls
+    {0x7F, 0x9F},        // DEL and C1 controls
+    {0xAD, 0xAD},        // the soft hyphen
+    {0x034F, 0x034F},    // the grapheme joiner
+    {0x0600, 0x0605},    // number signs that span the digits after them
+    {0x061C, 0x061C},    // the Arabic letter mark
+    {0x06DD, 0x06DD},    // the end of an ayah, which spans the digits after it
+    {0x115F, 0x1160},    // Hangul fillers
+    {0x17B4, 0x17B5},    // inherent vowels
+    {0x180B, 0x180F},    // free variation selectors and the vowel separator
+    {0x200B, 0x200F},    // zero-width characters and direction marks
+    {0x202A, 0x202E},    // embeddings and overrides
+    {0x2060, 0x206F},    // the word joiner, invisible operators, isolates
+    {0x2800, 0x2800},    // the braille blank
+    {0x3164, 0x3164},    // the Hangul filler
+    {0xFDD0, 0xFDEF},    // noncharacters
+    {0xFEFF, 0xFEFF},    // the byte-order mark
+    {0xFFA0, 0xFFA0},    // the halfwidth Hangul filler
+    {0xFFF9, 0xFFFC},    // interlinear annotation, the object replacement
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical format controls
     {0xE0000, 0xE007F},  // tags
 }};
 
+constexpr std::array<CodeRange, 2> VARIATION_SELECTORS = {{{0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}}};
+
+// What a variation selector cannot vary, besides another selector: spaces and combining marks.
+constexpr std::array<CodeRange, 8> TAKES_NO_SELECTOR = {{
+    {0x20, 0x20},
+    {0xA0, 0xA0},
+    {0x0300, 0x036F},
+    {0x1680, 0x1680},
+    {0x2000, 0x200A},
+    {0x202F, 0x202F},
+    {0x205F, 0x205F},
+    {0x3000, 0x3000},
+}};
+
+template <size_t N>
+bool isIn(const std::array<CodeRange, N>& ranges, char32_t code) {
+    return std::ranges::any_of(ranges, [code](const CodeRange& range) {
+        return range.first <= code && code <= range.last;
+    });
+}
+
 // Each plane's last two code points are noncharacters too.
 bool showsNothingOrABox(char32_t code) {
-    return (code & 0xFFFE) == 0xFFFE ||
-           std::ranges::any_of(SHOWS_NOTHING_OR_A_BOX, [code](const CodeRange& range) {
-               return range.first <= code && code <= range.last;
-           });
+    return (code & 0xFFFE) == 0xFFFE || isIn(SHOWS_NOTHING_OR_A_BOX, code);
 }
 
 std::string shiftLetters(std::string_view text, char fromA, char toA) {
@@ -126,13 +148,19 @@ std::string toUtf8(std::u16string_view utf16) {
 std::string visibleLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
+    // A variation selector only shows as the letter before it; with none, it shows nothing.
+    bool afterLetter = false;
     while (!text.empty()) {
         const char32_t code = takeCodePoint(text);
         if (breaksLine(code)) {
             line += ' ';
-        } else if (!showsNothingOrABox(code)) {
-            appendCodePoint(line, code);
+            afterLetter = false;
+            continue;
         }
+        const bool kept =
+            !showsNothingOrABox(code) && (afterLetter || !isIn(VARIATION_SELECTORS, code));
+        if (kept) appendCodePoint(line, code);
+        afterLetter = kept && !isIn(TAKES_NO_SELECTOR, code) && !isIn(VARIATION_SELECTORS, code);
     }
     return line;
 }

@@ -23,7 +23,8 @@ std::string_view trim(std::string_view text);
 // the code points that draw nothing themselves, or only a box, are left out. Those are the ones
 // that would hide, join, turn or reorder the text around them (controls, direction marks,
 // embeddings, overrides and isolates, zero-width and format characters, tags), the Hangul fillers,
-// the braille blank and the noncharacters. A text made only of them becomes empty.
+// the braille blank, the object replacement and the noncharacters, and a variation selector that
+// follows no letter. A text made only of them becomes empty.
 std::string visibleLine(std::string_view text);
 
 // Keeps empty pieces, so the result always has one piece more than there are separators.

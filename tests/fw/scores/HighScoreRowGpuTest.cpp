@@ -12,6 +12,7 @@ TEST(HighScoreRowGpu, ShowsAStrangersVisibleLineWithoutEmojiAndWithASpace) {
         {"x\U0001F600", "x "},
         // Made only of what shows nothing: as the empty name.
         {"\u3164\u3164\u115F\u2800\uFFFF", " "},
+        {"\uFE0F\u0600\uFFFC\u180E", " "},
         {"", " "},
     };
     for (const auto& [nickname, shown] : cases) {

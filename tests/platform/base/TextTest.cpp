@@ -35,6 +35,14 @@ TEST(Text, AVisibleLineLeavesOutWhatWouldHideReorderOrDrawAsABox) {
          "a\xC0\xAF"
          "b",
          "a\uFFFDb"},
+        {"joiners, inherent vowels, free selectors, the object replacement",
+         "j\u034Fv\u17B4\u17B5s\u180B\u180C\u180D\u180E\u180F\uFFFCo", "jvso"},
+        {"number signs and the end of an ayah", "\u0600\u0601\u0602\u0603\u0604\u0605\u06DD1", "1"},
+        {"a variation selector after a letter or a symbol", "\u2764\uFE0F\u8FBB\U000E0100",
+         "\u2764\uFE0F\u8FBB\U000E0100"},
+        {"one at the start, after a space, a mark, another selector, or what was left out",
+         "\uFE0Fa \uFE0Fb\u0301\uFE0Ec\uFE0E\uFE0Fd\u200B\U000E0100e\n\uFE0F",
+         "a b\u0301c\uFE0Ede "},
         {"only fillers", "\u3164\u3164\u3164\u115F", ""},
     };
     for (const LineCase& each : cases) EXPECT_EQ(visibleLine(each.text), each.shown) << each.why;
