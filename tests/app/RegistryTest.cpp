@@ -110,6 +110,13 @@ TEST_F(RegistryTest, ARowWithAStrayCommaNamesTheKeysThatItSwallows) {
                                                  HasSubstr("texts from key Bye on"))));
 }
 
+TEST_F(RegistryTest, ADamagedTablesKeysAreLoggedAsUtf8) {
+    const test::LogCapture log;
+    loadTable(",en,de\nK\xFF\xC0,k,x,y\r\nL\xE9\xED,l,m\n");
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("(key K\\xFF\\xC0)"),
+                                                            HasSubstr("key L\\xE9\\xED on"))));
+}
+
 TEST_F(RegistryTest, TheSavedLanguageGoesBeforeTheDevicesAndEnglishBeforeAnUnknownOne) {
     loadTable(",en,ko,de\nA,a,b,c\n");
     const struct {

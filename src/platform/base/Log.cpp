@@ -4,7 +4,8 @@
 
 namespace platform {
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view text) {
+    const std::string line = escapeMalformedUtf8(text);
     if (onLine.empty()) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     } else {

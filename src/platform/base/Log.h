@@ -8,6 +8,7 @@
 namespace platform {
 
 // Where log lines go: to standard error, or to the listeners of `onLine` while there are any.
+// Bytes that are not UTF-8 go as "\xNN", so the log is always UTF-8.
 class Log {
 public:
     static inline bool verbose = false;

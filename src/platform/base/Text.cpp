@@ -20,22 +20,32 @@ bool isSurrogate(char32_t code) {
     return code >= HIGH_SURROGATE && code < 0xE000;
 }
 
-char32_t takeCodePoint(std::string_view& text) {
+struct CodePoint {
+    char32_t code;  // REPLACEMENT when malformed
+    size_t bytes;   // of the sequence as far as it is well formed
+    bool wellFormed;
+};
+
+CodePoint readCodePoint(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC0 || lead >= 0xF8) return REPLACEMENT;
+    if (lead < 0x80) return {lead, 1, true};
+    if (lead < 0xC0 || lead >= 0xF8) return {REPLACEMENT, 1, false};
 
     const size_t continuations = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     char32_t code = lead - LEAD_MARK[continuations];
-    for (size_t i = 0; i < continuations; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
+    for (size_t i = 1; i <= continuations; ++i) {
+        if (i == text.size() || (text[i] & 0xC0) != 0x80) return {REPLACEMENT, i, false};
+        code = code << 6 | (text[i] & 0x3F);
     }
     const bool valid =
         code >= SMALLEST_CODE[continuations] && code <= LAST_CODE_POINT && !isSurrogate(code);
-    return valid ? code : REPLACEMENT;
+    return {valid ? code : REPLACEMENT, continuations + 1, valid};
+}
+
+char32_t takeCodePoint(std::string_view& text) {
+    const CodePoint read = readCodePoint(text);
+    text.remove_prefix(read.bytes);
+    return read.code;
 }
 
 void appendCodePoint(std::string& text, char32_t code) {
@@ -163,6 +173,24 @@ std::string visibleLine(std::string_view text) {
         afterLetter = kept && !isIn(TAKES_NO_SELECTOR, code) && !isIn(VARIATION_SELECTORS, code);
     }
     return line;
+}
+
+std::string escapeMalformedUtf8(std::string_view text) {
+    constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const CodePoint read = readCodePoint(text);
+        if (read.wellFormed) {
+            escaped += text.substr(0, read.bytes);
+            text.remove_prefix(read.bytes);
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            escaped += {'\\', 'x', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
+            text.remove_prefix(1);
+        }
+    }
+    return escaped;
 }
 
 std::string toLower(std::string_view text) {

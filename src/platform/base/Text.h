@@ -14,6 +14,9 @@ namespace platform {
 std::u16string toUtf16(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 
+// Well-formed UTF-8 as it is, and each byte that is no part of a well-formed sequence as "\xNN".
+std::string escapeMalformedUtf8(std::string_view text);
+
 // These three know only ASCII letters and white space.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
