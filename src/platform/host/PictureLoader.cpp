@@ -2,30 +2,15 @@
 
 #include <future>
 
-#include <SDL.h>
-
 #include "platform/codec/Picture.h"
 #include "platform/host/Application.h"
 #include "platform/host/Clock.h"
 
 namespace platform {
-namespace {
-
-// SDL keeps a failure's text for each thread, and frees it by itself only on threads of its own.
-BitmapDataPtr decodeOnWorker(const Bytes& file) {
-    try {
-        return Picture::decode(file);
-    } catch (...) {
-        SDL_TLSCleanup();
-        throw;
-    }
-}
-
-}  // namespace
 
 // Destroying it waits for its thread, so no decode outlives the loader.
 struct PictureLoader::Job {
-    std::future<BitmapDataPtr> result;
+    std::future<Picture::Decoded> result;
 };
 
 PictureLoader::PictureLoader() = default;
@@ -34,11 +19,8 @@ PictureLoader::~PictureLoader() = default;
 void PictureLoader::load(Bytes file) {
     job = std::make_unique<Job>();
     // A virtual clock reports at the next poll all the same, so a thread would only cost its start.
-    if (Clock::i().isVirtual()) {
-        job->result = std::async(std::launch::deferred, Picture::decode, std::move(file));
-    } else {
-        job->result = std::async(std::launch::async, decodeOnWorker, std::move(file));
-    }
+    const auto policy = Clock::i().isVirtual() ? std::launch::deferred : std::launch::async;
+    job->result = std::async(policy, Picture::decodeQuietly, std::move(file));
     Application::i().onPoll.add({this, &PictureLoader::poll});
 }
 
@@ -55,7 +37,7 @@ void PictureLoader::poll() {
 
     BitmapDataPtr picture;
     try {
-        picture = finished->result.get();
+        picture = Picture::reported(finished->result.get());
     } catch (const std::exception& error) {
         onError.dispatch(error.what());
         return;

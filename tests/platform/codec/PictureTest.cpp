@@ -4,6 +4,7 @@
 #include "platform/codec/Picture.h"
 #include "platform/host/Files.h"
 #include "support/Paths.h"
+#include "support/TestRun.h"
 
 namespace platform {
 namespace {
@@ -62,6 +63,25 @@ TEST(Picture, RefusesAnOversizedPictureByItsHeader) {
     file.at(asText(file).find("IHDR") + 6) = 0x20;
     EXPECT_THAT([&] { Picture::decode(file); },
                 testing::ThrowsMessage<DecodeError>(testing::HasSubstr("8195x2")));
+}
+
+// The library's own messages go nowhere but into the decode's result: one log line for the faults
+// it passed over, and the reason of a refusal.
+TEST(Picture, SaysWhatTheDecoderSaidOnceAPictureAndNothingOnStandardError) {
+    const Bytes notes = Files::read(test::sourcePath("tests/support/pictures/damaged_notes.png"));
+    Bytes cut = png();
+    cut.at(asText(cut).find("IDAT") + 4) ^= 0xFF;
+
+    const test::LogCapture log;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Picture::decode(notes)->width(), 3);
+    EXPECT_THAT(
+        [&] { Picture::decode(cut); },
+        testing::ThrowsMessage<DecodeError>(testing::HasSubstr("bad picture: IDAT: invalid")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre(
+                    "[Picture::decode] passed over: tEXt: CRC error (and 2 more warnings)"));
 }
 
 }  // namespace

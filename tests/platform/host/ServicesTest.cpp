@@ -41,6 +41,24 @@ TEST(Timer, FiresOnceWhenDueUnlessStoppedRestartedOrGone) {
     EXPECT_EQ(fired, "plain restarted");
 }
 
+// Decoded on a worker, and told in the log on the thread of the game, with the picture.
+TEST(PictureLoader, LogsWhatTheDecoderPassedOverWhenItReports) {
+    const test::TestRun run(test::TestRun::Time::realClock);
+    const test::LogCapture log;
+    testing::internal::CaptureStderr();
+    PictureLoader loader;
+    bool complete = false;
+    loader.onComplete.add([&] { complete = !log.lines.empty(); });
+    loader.load(Files::read(test::sourcePath("tests/support/pictures/damaged_notes.png")));
+    for (int wait = 0; wait < 6000 && loader.loading(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Application::i().onPoll.dispatch();
+    }
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("tEXt: CRC error (and 2 more")));
+}
+
 TEST(PictureLoader, ReportsTheLatestLoadAtTheNextPoll) {
     test::TestRun run;
     std::vector<int> widths;
