@@ -23,7 +23,7 @@ Decoded decodeQuietly(ByteView file);
 // The picture, having written the warnings to the log in one line.
 BitmapDataPtr reported(Decoded decoded);
 
-// Both of the above, on the thread of the log.
+// Both of the above, on the game's thread: the log is written from that one alone.
 BitmapDataPtr decode(ByteView file);
 
 // With alpha.
