@@ -129,6 +129,10 @@ void ServiceSetUp::initVersionCheck() {
 }
 
 void ServiceSetUp::initVantrel() {
+    g.houseAd = startVantrel();
+}
+
+std::unique_ptr<zel::Vantrel> ServiceSetUp::startVantrel() const {
     auto houseAd =
         std::make_unique<zel::Vantrel>(std::initializer_list{G::SAVE_PATH, SOUND_SETTINGS_NAME});
     houseAd->init(
@@ -142,7 +146,7 @@ void ServiceSetUp::initVantrel() {
     houseAd->onCached.add([] { platform::log("[Main::initVantrel] onCached"); });
     houseAd->onCacheFailed.add([] { platform::log("[Main::initVantrel] onCacheFailed"); });
     houseAd->onLeave.add([] { platform::log("[Main::initVantrel] onLeave"); });
-    g.houseAd = std::move(houseAd);
+    return houseAd;
 }
 
 }  // namespace flitwen

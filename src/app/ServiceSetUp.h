@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/Trackable.h"
+
+namespace zel {
+class Vantrel;
+}
 
 namespace flitwen {
 
@@ -26,6 +32,10 @@ public:
     void initMediation();
     void initVersionCheck();
     void initVantrel();
+    // The house ads as `initVantrel` makes and starts them, with the storage names that their
+    // cache must keep clear of, the scheme probe, the box, the border and the saved country; not
+    // yet in the registry.
+    std::unique_ptr<zel::Vantrel> startVantrel() const;
 
 private:
     void initSoundComplete();

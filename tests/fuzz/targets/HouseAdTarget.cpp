@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/G.h"
+#include "app/ServiceSetUp.h"
 #include "drive/Flitwen.h"
 #include "drive/TestDevice.h"
 #include "platform/classic/Draw.h"
@@ -38,47 +39,24 @@ std::string shippedDocument() {
 }
 
 // A house ad as the game runs it: the document is fetched, its picture fetched or taken from the
-// cache, and the ad shown, drawn and tapped. Each input has house ads of their own, with the
-// address, box and screen that the running game gave its own.
+// cache, and the ad shown, drawn and tapped. Each input has house ads of their own, made and
+// started by the game's own set-up, in the running game, once its start-up is over.
 class HouseAdRun : public Target {
 protected:
     HouseAdRun() {
         network.emplace();
-        while (!flitwen::G::i().houseAd) device.stepUndrawn();
+        while (!flitwen::G::i().stateShopGpu) device.stepUndrawn();
         device.settle();
         platform::Journal::i().onEntry.add({this, &HouseAdRun::noteLink});
     }
 
     // With the previous input's document and picture forgotten. False when there was no ad to show.
     bool showAd(const std::string& document, const std::string& picture) {
-        const zel::Vantrel& game = *flitwen::G::i().houseAd;
-        Files::remove(zel::VantrelDisk().path);
-        network->reply(documentPath(game.url), document);
-        network->reply(PICTURE_PATH, picture);
-        classic::Stage& stage = classic::Stage::i();
-        zel::Vantrel ads;
-        ads.init(game.url, {}, stage, game.targetWidth, game.targetHeight, game.screenWidth,
-                 game.screenHeight);
-        ads.start("KR");
-        platform::HttpRequest::settle();
-        device.stepUndrawn();
-        network->takeRequests();
-        require(ads.disk.saveError.empty(), "the document can be saved");
-        if (!ads.isReady()) return false;
-
-        platform::BitmapData screen(static_cast<int>(game.screenWidth),
-                                    static_cast<int>(game.screenHeight));
-        const int withoutAd = stage.numChildren();
-        classic::draw(screen, ads.show());
-        links.clear();
-        const platform::Point centre{game.screenWidth / 2, game.screenHeight / 2};
-        stage.input.pointerDown(centre);
-        stage.input.pointerUp(centre);
-        require(stage.numChildren() == withoutAd, "a tap ends the ad");
-        require(std::ranges::all_of(links, isWebOrStore),
-                "a tap opens only a site or the store, by a visible address with a host and no "
-                "user part");
-        return true;
+        const std::string save = Files::storagePath(flitwen::G::SAVE_PATH);
+        const platform::Bytes saved = Files::read(save);
+        const bool shown = fetchAndShow(document, picture);
+        require(Files::isFile(save) && Files::read(save) == saved, "the game's save is untouched");
+        return shown;
     }
 
     static bool isWebOrStore(const std::string& url) {
@@ -106,6 +84,35 @@ protected:
     std::vector<std::string> links;
 
 private:
+    bool fetchAndShow(const std::string& document, const std::string& picture) {
+        const zel::Vantrel& game = *flitwen::G::i().houseAd;
+        Files::remove(zel::VantrelDisk().path);
+        network->reply(documentPath(game.url), document);
+        network->reply(PICTURE_PATH, picture);
+        classic::Stage& stage = classic::Stage::i();
+        const std::unique_ptr<zel::Vantrel> ads =
+            flitwen::ServiceSetUp(flitwen::G::i()).startVantrel();
+        platform::HttpRequest::settle();
+        device.stepUndrawn();
+        network->takeRequests();
+        require(ads->disk.saveError.empty(), "the document can be saved");
+        if (!ads->isReady()) return false;
+
+        platform::BitmapData screen(static_cast<int>(game.screenWidth),
+                                    static_cast<int>(game.screenHeight));
+        const int withoutAd = stage.numChildren();
+        classic::draw(screen, ads->show());
+        links.clear();
+        const platform::Point centre{game.screenWidth / 2, game.screenHeight / 2};
+        stage.input.pointerDown(centre);
+        stage.input.pointerUp(centre);
+        require(stage.numChildren() == withoutAd, "a tap ends the ad");
+        require(std::ranges::all_of(links, isWebOrStore),
+                "a tap opens only a site or the store, by a visible address with a host and no "
+                "user part");
+        return true;
+    }
+
     // The document for every country, which is asked for when the country has none of its own.
     static std::string documentPath(const std::string& url) {
         return url.substr(url.find('/', url.find("://") + 3)) + ".txt";
