@@ -1,33 +1,20 @@
 #include <filesystem>
-#include <functional>
+#include <optional>
+#include <stdexcept>
 
-#include "app/AssetProfiles.h"
 #include "app/G.h"
 #include "app/Main_Gpu.h"
 #include "drive/Flitwen.h"
 #include "drive/TestDevice.h"
-#include "fw/catalogue/BirdListGpu.h"
-#include "fw/catalogue/NestListGpu.h"
-#include "fw/menus/StateMainGpu.h"
-#include "fw/menus/StateMoresGpu.h"
-#include "fw/menus/StatePauseGpu.h"
-#include "fw/play/StateGameGpu.h"
-#include "fw/popups/StateCannotPurchaseGpu.h"
-#include "fw/popups/StateDialogDoubleCoinGpu.h"
-#include "fw/popups/StateDialogGpu.h"
-#include "fw/popups/StateGetGpu.h"
-#include "fw/popups/StateKeyboardGpu.h"
-#include "fw/popups/StatePurchasingGpu.h"
-#include "fw/scores/StateGameOverGpu.h"
-#include "fw/shop/StateShopGpu.h"
 #include "platform/codec/Picture.h"
 #include "platform/codec/Xml.h"
 #include "platform/gpu/BitmapFont.h"
-#include "platform/gpu/BitmapFontRegistry.h"
-#include "platform/host/Application.h"
+#include "platform/gpu/TouchEvent.h"
 #include "platform/host/Files.h"
 #include "platform/host/Journal.h"
+#include "servers/ServerSettings.h"
 #include "support/Paths.h"
+#include "support/ScriptedNetwork.h"
 #include "support/TestRun.h"
 #include "targets/PackBytes.h"
 #include "targets/Target.h"
@@ -43,44 +30,74 @@ using flitwen::G;
 constexpr size_t IMAGES = 0;
 constexpr size_t SYMBOLS = 1;
 constexpr size_t SERIALISED_FONT_MARK_BYTES = 4;
+// The start-up runs one step a frame and waits for the image pack's pages; the fuzz run's largest
+// pack takes a few hundred frames.
+constexpr int MOST_START_UP_FRAMES = 3000;
+// Longer than a screen's fade, after which it takes touches.
+constexpr int FRAMES_TO_SETTLE = 30;
+constexpr std::string_view PLAYER_NAME = "Fuzz";
+constexpr std::string_view PACK_REFUSAL = "Cannot use the asset pack ";
 
-// Every screen and catalogue that the game builds from the symbol pack, as the game makes them.
-const std::vector<std::function<gpu::DisplayObjectPtr()>>& screenMakers() {
-    using namespace flitwen;
-    static const std::vector<std::function<gpu::DisplayObjectPtr()>> MAKERS = {
-        [] { return std::make_shared<StateGameGpu>(); },
-        [] { return std::make_shared<StateMainGpu>(); },
-        [] { return std::make_shared<StateGameOverGpu>(); },
-        [] { return std::make_shared<StatePauseGpu>(); },
-        [] { return std::make_shared<StateShopGpu>(); },
-        [] { return std::make_shared<StateMoresGpu>(); },
-        [] { return std::make_shared<StateDialogDoubleCoinGpu>(); },
-        [] { return std::make_shared<StatePurchasingGpu>(); },
-        [] { return std::make_shared<StateDialogGpu>(); },
-        [] { return std::make_shared<StateKeyboardGpu>(); },
-        [] { return std::make_shared<StateGetGpu>(); },
-        [] { return std::make_shared<StateCannotPurchaseGpu>(); },
-    };
-    return MAKERS;
+// A step of the way through every screen: a touch that begins on a screen's member, as a finger's
+// would, and a path that is then in sight. A step with no touch only looks.
+struct Step {
+    std::string_view screen;
+    std::string_view member;
+    std::string_view shown;
+};
+
+// Every screen that the game shows without a purchase or a game, each tab of the shop, and back
+// to the menu between them. The new player names themself on the way into a game, which a touch
+// anywhere on the play screen starts.
+constexpr Step TOUR[] = {
+    {"", "", "stateGameGpu"},
+    {"", "", "stateMainGpu/btnShop"},
+    {"stateMainGpu", "btnShop", "stateShopGpu/tabs/birds"},
+    {"stateShopGpu", "tapNests", "stateShopGpu/tabs/nests"},
+    {"stateShopGpu", "tapDoubleCoins", "stateShopGpu/tabs/doubleCoins"},
+    {"stateShopGpu", "btnBackHitArea", "stateMainGpu"},
+    {"stateMainGpu", "btnMores", "stateMoresGpu"},
+    {"stateMoresGpu", "btnBackHitArea", "stateMainGpu"},
+    {"stateMainGpu", "btnScore", "stateGameOverGpu"},
+    {"stateGameOverGpu", "btnBackHitArea", "stateMainGpu"},
+    {"stateMainGpu", "msgHelpDoubleCoinHitArea", "stateDialogDoubleCoinGpu"},
+    {"stateDialogDoubleCoinGpu", "bg", "stateMainGpu"},
+    {"stateMainGpu", "btnStart", "stateAskNameGpu"},
+    {"", "", "stateKeyboardGpu"},
+};
+constexpr Step INTO_GAME[] = {
+    {"stateAskNameGpu", "btnOK", "stateGameGpu/btnPauseHitArea"},
+    {"stateGameGpu", "stateGameGpu", "stateGameGpu/btnPauseHitArea"},
+    {"stateGameGpu", "btnPauseHitArea", "statePauseGpu"},
+    {"statePauseGpu", "btnMenuHitArea", "stateMainGpu"},
+};
+
+// The first object of that name in the tree, hidden or not.
+gpu::DisplayObject* named(gpu::DisplayObject& object, std::string_view name) {
+    if (object.name() == name) return &object;
+    auto* sprite = dynamic_cast<gpu::Sprite*>(&object);
+    for (int index = 0; sprite && index < sprite->numChildren(); ++index) {
+        if (gpu::DisplayObject* found = named(*sprite->getChildAt(index), name)) return found;
+    }
+    return nullptr;
 }
 
-// The game, launched once on a copy of the shipped application folder. Each input changes one of
-// the packs of its resolution; then a new set of the game's own pack managers loads them, packs
-// enciphered as they are shipped, and the game's catalogues and screens are built from them as
-// the game builds its own, and drawn. A pack that the game would refuse at start-up is refused.
+// The game, launched for each input on a copy of the shipped application folder into which the
+// input's packs are written, enciphered as they are shipped. Its own start-up loads them and
+// builds its catalogues, menu and play screen from them; then every screen is shown, and each of
+// the shop's tabs opened, by the touches that show them in the game. A pack that the game refuses
+// ends its run with the pack's name, as it ends the game.
 class PackTarget : public Target {
 protected:
     PackTarget() {
-        while (!G::i().stateMainGpu) device.stepUndrawn();
-        platform::Journal::i().onEntry.add({this, &PackTarget::noteError});
+        std::filesystem::copy(test::buildPath("app"), appFolder.path(),
+                              std::filesystem::copy_options::recursive);
+        launch();
         const zel::GpuPackManager& shipped = *G::i().pm;
         cipher = shipped.profile().crypto;
         packFiles = {shipped.profile().imagePackFile(), shipped.profile().symbolPackFile()};
         for (const std::string& file : packFiles) shippedPacks.push_back(Files::read(file));
-        for (const auto& [stored, body] : entriesOf(IMAGES)) {
-            if (!stored.ends_with(".fby")) continue;
-            shippedFonts.push_back(gpu::BitmapFontRegistry::i().find(serialisedFontName(body)));
-        }
+        end();
     }
 
     ~PackTarget() override { restorePacks(); }
@@ -101,30 +118,14 @@ protected:
     }
 
     void loadAndShow() {
-        G& g = G::i();
-        flitwen::AssetProfiles profiles(g.DEFAULT_SMOOTHING);
-        zel::GpuPackManager& pm = profiles.forViewport(g.VIEWPORT_WIDTH, g.VIEWPORT_HEIGHT);
-        zel::GpuPackManager* const gamePm = std::exchange(g.pm, &pm);
-        const auto shown = std::make_shared<gpu::Sprite>();
         try {
-            pm.loadStart();
-            while (pm.loadProcess()) platform::Application::i().onPoll.dispatch();
-            if (!pm.loadingError()) {
-                flitwen::NestListGpu().init();
-                flitwen::BirdListGpu().init();
-                for (const auto& make : screenMakers()) shown->addChild(make());
-            }
-        } catch (const zel::GpuPackError&) {
-            // The game ends with the pack's name.
+            launch();
+            tour();
+        } catch (const platform::FatalError& refusal) {
+            require(std::string_view(refusal.what()).starts_with(PACK_REFUSAL),
+                    platform::concat("only a pack ends the game: ", refusal.what()));
         }
-        g.pm = gamePm;
-        g.mainGpu->addChild(shown);
-        device.step();
-        shown->removeFromParent();
-        // Fonts are the run's, so a damaged one would otherwise stay for the next input.
-        for (const gpu::BitmapFontPtr& font : shippedFonts) {
-            if (font) gpu::BitmapFontRegistry::i().add(font);
-        }
+        end();
         require(error.empty(), platform::concat("no error reaches the frame loop: ", error));
     }
 
@@ -146,13 +147,62 @@ protected:
     }
 
 private:
+    // A new player's first launch, up to the menu with the screens that it makes once shown.
+    void launch() {
+        end();
+        error.clear();
+        dataFolder.emplace();
+        device.emplace(flitwen, options());
+        network.emplace();
+        platform::Journal::i().onEntry.add({this, &PackTarget::noteError});
+        for (int frame = 0; !G::i().stateShopGpu; ++frame) {
+            require(frame < MOST_START_UP_FRAMES, "the start-up ends");
+            device->stepUndrawn();
+        }
+        settle();
+    }
+
+    void end() {
+        device.reset();
+        network.reset();
+        dataFolder.reset();
+    }
+
+    void tour() {
+        for (const Step& step : TOUR) take(step);
+        device->type(PLAYER_NAME);
+        for (const Step& step : INTO_GAME) take(step);
+    }
+
+    void take(const Step& step) {
+        if (!step.screen.empty()) touch(step.screen, step.member);
+        settle();
+        device->step();
+        require(device->find(step.shown).has_value(),
+                platform::concat(step.shown, " is in sight after a touch on ", step.screen, '/',
+                                 step.member));
+    }
+
+    static void touch(std::string_view screen, std::string_view member) {
+        gpu::DisplayObject* const owner = named(*G::i().mainGpu, screen);
+        gpu::DisplayObject* const button = owner ? named(*owner, member) : nullptr;
+        if (!button) throw std::logic_error(platform::concat("no ", screen, '/', member));
+        const platform::Rect box = button->boundsIn(button->root());
+        gpu::TouchEvent event(
+            gpu::Touch{gpu::TouchPhase::began, {box.x + box.width / 2, box.y + box.height / 2}});
+        button->dispatchTouch(event);
+    }
+
+    void settle() {
+        for (int frame = 0; frame < FRAMES_TO_SETTLE; ++frame) device->stepUndrawn();
+    }
+
     drive::DeviceOptions options() const {
-        std::filesystem::copy(test::buildPath("app"), appFolder.path(),
-                              std::filesystem::copy_options::recursive);
         drive::DeviceOptions chosen;
         chosen.screen = {320, 480};
         chosen.applicationFolder = appFolder.path();
-        chosen.dataFolder = dataFolder.path();
+        chosen.dataFolder = dataFolder->path();
+        chosen.settingsFile = settings.file();
         return chosen;
     }
 
@@ -161,13 +211,15 @@ private:
     }
 
     test::TempFolder appFolder;
-    test::TempFolder dataFolder;
+    const test::ServerSettings settings{test::ScriptedNetwork::URL};
+    std::optional<test::TempFolder> dataFolder;
+    // Made once the device has begun its run, and kept until the device has ended it.
+    std::optional<test::ScriptedNetwork> network;
     drive::Flitwen flitwen;
-    drive::TestDevice device{flitwen, options()};
+    std::optional<drive::TestDevice> device;
     std::shared_ptr<zel::CryptoByteArray> cipher;
     std::vector<std::string> packFiles;
     std::vector<platform::Bytes> shippedPacks;
-    std::vector<gpu::BitmapFontPtr> shippedFonts;
     std::string error;
 };
 
