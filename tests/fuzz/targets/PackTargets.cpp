@@ -30,8 +30,8 @@ using flitwen::G;
 constexpr size_t IMAGES = 0;
 constexpr size_t SYMBOLS = 1;
 constexpr size_t SERIALISED_FONT_MARK_BYTES = 4;
-// The start-up runs one step a frame and waits for the image pack's pages; the fuzz run's largest
-// pack takes a few hundred frames.
+// The start-up runs one step a frame and waits for the image pack's pages: one that takes longer
+// has hung on the launch screen.
 constexpr int MOST_START_UP_FRAMES = 3000;
 // Longer than a screen's fade, after which it takes touches.
 constexpr int FRAMES_TO_SETTLE = 30;
@@ -46,9 +46,9 @@ struct Step {
     std::string_view shown;
 };
 
-// Every screen that the game shows without a purchase or a game, each tab of the shop, and back
-// to the menu between them. The new player names themself on the way into a game, which a touch
-// anywhere on the play screen starts.
+// Every screen that the game shows before a purchase, a game's end or a server's reply, each tab
+// of the shop, and back to the menu between them. The new player names themself on the way into a
+// game, which a touch anywhere on the play screen starts.
 constexpr Step TOUR[] = {
     {"", "", "stateGameGpu"},
     {"", "", "stateMainGpu/btnShop"},
@@ -72,12 +72,26 @@ constexpr Step INTO_GAME[] = {
     {"statePauseGpu", "btnMenuHitArea", "stateMainGpu"},
 };
 
-// The first object of that name in the tree, hidden or not.
-gpu::DisplayObject* named(gpu::DisplayObject& object, std::string_view name) {
-    if (object.name() == name) return &object;
+// The last object of that name in the tree, hidden or not: of a layout's members that share a
+// name, the screen keeps the last.
+gpu::DisplayObject* lastNamed(gpu::DisplayObject& object, std::string_view name) {
+    gpu::DisplayObject* found = object.name() == name ? &object : nullptr;
     auto* sprite = dynamic_cast<gpu::Sprite*>(&object);
     for (int index = 0; sprite && index < sprite->numChildren(); ++index) {
-        if (gpu::DisplayObject* found = named(*sprite->getChildAt(index), name)) return found;
+        if (gpu::DisplayObject* inside = lastNamed(*sprite->getChildAt(index), name))
+            found = inside;
+    }
+    return found;
+}
+
+// Screens lie on the root's layers, named by their fields in the registry.
+gpu::DisplayObject* screenNamed(std::string_view name) {
+    const flitwen::Main_Gpu& root = *G::i().mainGpu;
+    for (const gpu::SpritePtr& layer :
+         {root.layerState, root.layerState2, root.layerState3, root.layerState4}) {
+        for (int index = 0; index < layer->numChildren(); ++index) {
+            if (layer->getChildAt(index)->name() == name) return layer->getChildAt(index).get();
+        }
     }
     return nullptr;
 }
@@ -184,8 +198,8 @@ private:
     }
 
     static void touch(std::string_view screen, std::string_view member) {
-        gpu::DisplayObject* const owner = named(*G::i().mainGpu, screen);
-        gpu::DisplayObject* const button = owner ? named(*owner, member) : nullptr;
+        gpu::DisplayObject* const owner = screenNamed(screen);
+        gpu::DisplayObject* const button = owner ? lastNamed(*owner, member) : nullptr;
         if (!button) throw std::logic_error(platform::concat("no ", screen, '/', member));
         const platform::Rect box = button->boundsIn(button->root());
         gpu::TouchEvent event(
